@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The runtime log. Every line goes to each registered sink; with no sink the
+// line goes to standard error. Tests attach a LogCapture to read the lines.
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    static void info(std::string_view text);
+    static void warning(std::string_view text);
+    static void error(std::string_view text);
+    static void write(LogLevel level, std::string_view text);
+
+    static int addSink(Sink sink);
+    static void removeSink(int id);
+    // When false, lines reach only the sinks (no standard error echo).
+    static void setEchoToStderr(bool echo);
+};
+
+// Collects every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return lines_; }
+    bool contains(std::string_view text) const;   // a line equal to text
+    int count(std::string_view text) const;       // lines equal to text
+    bool containsSubstring(std::string_view part) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<LogLine> lines_;
+    int id_;
+};
+
+}  // namespace engine
