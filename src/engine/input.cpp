@@ -1,0 +1,37 @@
+#include "engine/input.h"
+
+namespace engine {
+
+void Input::pointerDown(Vec2 p) { queue_.push_back({Event::Down, p}); }
+void Input::pointerMove(Vec2 p) { queue_.push_back({Event::Move, p}); }
+void Input::pointerUp(Vec2 p) { queue_.push_back({Event::Up, p}); }
+void Input::keyDown(Key k) { queue_.push_back({Event::KeyDown, {}, k}); }
+void Input::keyUp(Key k) { queue_.push_back({Event::KeyUp, {}, k}); }
+
+void Input::beginFrame(PlatformKind kind) {
+    bool wasHeld = held_;
+    Vec2 oldPos = position_;
+    pressed_ = released_ = false;
+    keysDown_.clear();
+    for (auto& e : queue_) {
+        switch (e.kind) {
+            case Event::Down: pressed_ = true; held_ = true; position_ = e.pos; break;
+            case Event::Move: position_ = e.pos; break;
+            case Event::Up: released_ = true; held_ = false; position_ = e.pos; break;
+            case Event::KeyDown:
+                if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
+                keysHeld_.insert(e.key);
+                break;
+            case Event::KeyUp: keysHeld_.erase(e.key); break;
+        }
+    }
+    queue_.clear();
+    touches_.clear();
+    if (kind != PlatformKind::TouchDevice) return;
+    // The primary pointer is touch 0.
+    if (pressed_) touches_.push_back({0, position_, TouchPhase::Began});
+    else if (held_ && wasHeld) touches_.push_back({0, position_, oldPos == position_ ? TouchPhase::Stationary : TouchPhase::Moved});
+    else if (released_) touches_.push_back({0, position_, TouchPhase::Ended});
+}
+
+}  // namespace engine

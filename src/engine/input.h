@@ -1,0 +1,61 @@
+#pragma once
+#include <set>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class Key { Back, Left, Right, Up, Down, Enter, Space };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // pixels, bottom-left origin
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// How the platform reports pointers: on a touch device the primary pointer is
+// also touch 0; the desktop editor kind has a mouse only.
+enum class PlatformKind { TouchDevice, DesktopEditor };
+
+// Input as seen by one frame. Backends queue raw events between frames; the
+// runtime folds them into this state at the start of each frame, so "went
+// down this frame" is true for exactly one frame per press.
+class Input {
+public:
+    // Raw events (pixels, bottom-left origin).
+    void pointerDown(Vec2 pixel);
+    void pointerMove(Vec2 pixel);
+    void pointerUp(Vec2 pixel);
+    void keyDown(Key k);
+    void keyUp(Key k);
+
+    void beginFrame(PlatformKind kind);
+
+    bool pointerHeld() const { return held_; }
+    bool pointerPressedThisFrame() const { return pressed_; }
+    bool pointerReleasedThisFrame() const { return released_; }
+    Vec2 pointerPosition() const { return position_; }
+
+    int touchCount() const { return int(touches_.size()); }
+    const Touch& touch(int i) const { return touches_.at(size_t(i)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    bool keyDownThisFrame(Key k) const { return keysDown_.count(k) > 0; }
+    bool keyHeld(Key k) const { return keysHeld_.count(k) > 0; }
+
+private:
+    struct Event {
+        enum Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+        Vec2 pos;
+        Key key = Key::Back;
+    };
+    std::vector<Event> queue_;
+    bool held_ = false, pressed_ = false, released_ = false;
+    Vec2 position_;
+    std::vector<Touch> touches_;
+    std::set<Key> keysDown_, keysHeld_;
+};
+
+}  // namespace engine
