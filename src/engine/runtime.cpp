@@ -154,7 +154,7 @@ void Runtime::awakeTree(GameObject& go) {
 void Runtime::activationChanged(GameObject& go, bool nowActive) {
     // Children whose own flag is off do not change state.
     std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.active_ || o.destroyed_) return;
+        if ((&o != &go && !o.active_) || o.destroyed_) return;
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
             if (c.removed_) continue;

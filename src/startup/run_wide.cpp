@@ -1,0 +1,16 @@
+#include "startup/run_wide.h"
+
+#include "engine/runtime.h"
+
+void createRunWideObjects(engine::Runtime& runtime) {
+    // Order matters: the input manager looks up "LevelStateSaver" when created.
+    static const char* const kRunWide[] = {"LevelStateSaver", "InputManager", "MusicPlayer",
+                                           "AnalyticsManager", "AttributionManager", "RemoteFetch"};
+    for (const char* name : kRunWide) {
+        const engine::Template* t = engine::Registry::findTemplate(name);
+        if (!t || runtime.find(name)) continue;
+        engine::GameObject& go = runtime.instantiate(*t);
+        go.name = name;  // found by its plain name
+        go.markSurvivesScreenChange();
+    }
+}
