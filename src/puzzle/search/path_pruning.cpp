@@ -56,13 +56,11 @@ bool mayComplete(const SearchBoard& board, int head, const BoardBits& unvisited,
         }
     }
 
+    // The chain check walks the whole region and so also sees a split one.
+    if (checks.articulation && remaining > 2) return articulationChainFits(board, head, unvisited, endEven);
     if (checks.connectivity) {
         const BoardBits seed = deadEnd.any() ? deadEnd : BoardBits::single(unvisited.lowest());
         if (!(floodFill(seed, unvisited) == unvisited)) return false;
-    }
-
-    if (checks.articulation && remaining > 2) {
-        if (!articulationChainFits(board, head, unvisited, endEven)) return false;
     }
     return true;
 }

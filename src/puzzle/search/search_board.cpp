@@ -14,6 +14,10 @@ SearchBoard::SearchBoard(int rows, int columns, int start, std::span<const int> 
     for (int cell : blockedCells)
         if (cell >= 0 && cell < cells) open_.reset(bitOf(cell));
     openCount_ = open_.count();
+    for (int cell = 0; cell < cells; ++cell) {
+        const int bit = bitOf(cell);
+        around_[bit] = BoardBits::single(bit).spread() & open_;
+    }
     if (start < 0 || start >= cells || !open_.test(bitOf(start))) return;
     startBit_ = bitOf(start);
     valid_ = true;

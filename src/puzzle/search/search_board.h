@@ -29,9 +29,7 @@ public:
     int bitOf(int cell) const { return (cell / columns_) * BoardBits::kStride + cell % columns_; }
     int cellOf(int bit) const { return (bit / BoardBits::kStride) * columns_ + bit % BoardBits::kStride; }
     // Open cells next to bit, a subset of `within`.
-    BoardBits neighbours(int bit, const BoardBits& within) const {
-        return BoardBits::single(bit).spread() & within;
-    }
+    BoardBits neighbours(int bit, const BoardBits& within) const { return around_[bit] & within; }
 
 private:
     int rows_ = 0;
@@ -41,6 +39,7 @@ private:
     bool valid_ = false;
     BoardBits open_;
     BoardBits even_;
+    BoardBits around_[BoardBits::kWords * 64];  // open neighbours of each bit
 };
 
 }  // namespace puzzle
