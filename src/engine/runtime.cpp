@@ -99,6 +99,7 @@ GameObject& Runtime::createObject(const std::string& name, GameObject* parent) {
 }
 
 GameObject& Runtime::instantiate(const Template& t, GameObject* parent) {
+    size_t firstNew = objects_.size();
     ++constructionDepth_;
     GameObject* root = nullptr;
     try {
@@ -111,11 +112,12 @@ GameObject& Runtime::instantiate(const Template& t, GameObject* parent) {
         throw;
     }
     --constructionDepth_;
-    if (constructionDepth_ == 0) awakeTree(*root);
+    if (constructionDepth_ == 0) awakeCreatedSince(firstNew);
     return *root;
 }
 
 GameObject& Runtime::instantiateAt(const Template& t, Vec3 position, float rotationZ, GameObject* parent) {
+    size_t firstNew = objects_.size();
     ++constructionDepth_;
     GameObject* go = nullptr;
     try {
@@ -127,8 +129,16 @@ GameObject& Runtime::instantiateAt(const Template& t, Vec3 position, float rotat
         throw;
     }
     --constructionDepth_;
-    if (constructionDepth_ == 0) awakeTree(*go);
+    if (constructionDepth_ == 0) awakeCreatedSince(firstNew);
     return *go;
+}
+
+// Creation steps of every object made since index `first` (a template may
+// also create objects outside its own tree), parents before children.
+void Runtime::awakeCreatedSince(size_t first) {
+    std::vector<GameObject*> created;
+    for (size_t i = first; i < objects_.size(); ++i) created.push_back(objects_[i].get());
+    for (auto* o : created) awakeTree(*o);
 }
 
 void Runtime::componentAttached(GameObject& go, Component& c) {
@@ -263,8 +273,7 @@ void Runtime::enterScreen(const std::string& name) {
     // Creation steps of every new object, then their entry steps.
     std::vector<GameObject*> created;
     for (size_t i = firstNew; i < objects_.size(); ++i) created.push_back(objects_[i].get());
-    for (auto* o : created)
-        if (!o->parent_) awakeTree(*o);
+    awakeCreatedSince(firstNew);
     for (auto* o : created) {
         if (o->destroyed_ || !o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {

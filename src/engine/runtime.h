@@ -154,6 +154,7 @@ private:
     bool isLive(const GameObject& o) const { return !o.destroyed_; }
     void componentAttached(GameObject& go, Component& c);
     void awakeTree(GameObject& go);
+    void awakeCreatedSince(size_t first);
     void awakeComponent(Component& c);
     void activationChanged(GameObject& go, bool nowActive);
     void resumeRoutine(const std::shared_ptr<RoutineState>& s);
