@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 540;   // logical window size (points); HiDPI windows get more pixels
+    int height = 960;
+    std::string title = "Tessaline";
+};
+
+// Opens the game window and runs frames until the window is closed or the
+// runtime asks to quit. Installs the SDL audio device (silent fallback when no
+// audio device opens) and the desktop platform services on `rt` first.
+// Returns the process exit code: 0 after a normal end, non-zero when no window
+// could be opened (one line on stderr pointing at --headless).
+int runWindow(Runtime& rt, const WindowOptions& options = {});
+
+// Draws the current frame of `rt` offscreen at width x height pixels with a
+// software renderer and writes it as a PNG. The camera's viewport is set to
+// the picture size for the drawing and restored afterwards. False (with a log
+// line) when SDL or the file fails.
+bool renderScreenshot(Runtime& rt, int width, int height, const std::string& pngPath);
+
+}  // namespace engine::sdl
