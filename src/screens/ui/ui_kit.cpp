@@ -1,0 +1,64 @@
+#include "screens/ui/ui_kit.h"
+
+#include "screens/tags.h"
+#include "screens/ui/press_feedback.h"
+
+namespace ui {
+
+engine::SpriteRef spriteOrNull(const std::string& name) {
+    return name.empty() ? nullptr : engine::SpriteLibrary::find(name);
+}
+
+engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, const std::string& label,
+                               const std::string& spriteName, engine::Vec3 position, engine::Vec2 size,
+                               engine::GameObject* parent, int sortingOrder) {
+    engine::GameObject& go = rt.createObject(name, parent);
+    go.tag = Tags::BUTTON;
+    go.transform().localPosition = position;
+    go.transform().rectSize = size;
+    auto* sr = go.addComponent<engine::SpriteRenderer>();
+    sr->sprite = spriteOrNull(spriteName);
+    sr->size = size;
+    sr->sortingOrder = sortingOrder;
+    auto* box = go.addComponent<engine::BoxCollider2D>();
+    box->size = size;
+    go.addComponent<PressFeedback>();
+    if (!label.empty()) {
+        makeText(rt, "Text", label, {0, 0, -0.01f}, size.y * 0.42f, kInk, &go, sortingOrder + 1);
+    }
+    return go;
+}
+
+engine::GameObject& makeText(engine::Runtime& rt, const std::string& name, const std::string& text,
+                             engine::Vec3 position, float fontSize, engine::Color color,
+                             engine::GameObject* parent, int sortingOrder) {
+    engine::GameObject& go = rt.createObject(name, parent);
+    go.transform().localPosition = position;
+    auto* tr = go.addComponent<engine::TextRenderer>();
+    tr->text = text;
+    tr->fontSize = fontSize;
+    tr->color = color;
+    tr->sortingOrder = sortingOrder;
+    return go;
+}
+
+engine::GameObject& makePanel(engine::Runtime& rt, const std::string& name, const std::string& spriteName,
+                              engine::Vec3 position, engine::Vec2 size, engine::Color color,
+                              engine::GameObject* parent, int sortingOrder) {
+    engine::GameObject& go = rt.createObject(name, parent);
+    go.transform().localPosition = position;
+    go.transform().rectSize = size;
+    auto* sr = go.addComponent<engine::SpriteRenderer>();
+    sr->sprite = spriteOrNull(spriteName);
+    sr->size = size;
+    sr->color = color;
+    sr->sortingOrder = sortingOrder;
+    return go;
+}
+
+engine::TextRenderer* caption(engine::GameObject& button) {
+    engine::GameObject* t = button.findChild("Text");
+    return t ? t->getComponent<engine::TextRenderer>() : nullptr;
+}
+
+}  // namespace ui
