@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace engine { class Runtime; }
+
+// The few steps of the dispatch that belong to the board, the tutorial,
+// night mode and analytics, gathered in one place so the dispatch table reads
+// as a table.
+namespace game_calls {
+
+// Starts the solution display of the board named "Board".
+void startSolver(engine::Runtime& rt);
+// The board's next-level step.
+void nextLevel(engine::Runtime& rt);
+// The level-end event for the level on the board, with the whole seconds
+// since it started and the end method ("Exit", "Restart").
+void sendLevelEnd(engine::Runtime& rt, const std::string& method);
+// The ad dialog was answered: restart the session's completed-level count
+// and widen the ad interval.
+void postponeAds(engine::Runtime& rt);
+// Moves the tutorial on to its next board.
+void advanceTutorial();
+// Night-mode components of the screen apply the stored state again.
+void reapplyFlux(engine::Runtime& rt);
+
+}  // namespace game_calls

@@ -1,0 +1,111 @@
+#include "screens/input/input_manager.h"
+
+#include "engine/errors.h"
+#include "progress/pref.h"
+#include "progress/save_level_information.h"
+#include "screens/buttons/button_actions.h"
+#include "screens/buttons/name.h"
+#include "screens/input/banner_target.h"
+#include "screens/provider.h"
+#include "screens/scene.h"
+#include "screens/selection/level_tile_info.h"
+#include "screens/tags.h"
+
+int levelIndexFromName(const std::string& name) {
+    auto blank = name.find(' ');
+    if (blank == std::string::npos || blank + 1 >= name.size()) throw engine::FormatException();
+    int value = 0;
+    for (size_t i = blank + 1; i < name.size() && name[i] != ' '; ++i) {
+        char ch = name[i];
+        if (ch < '0' || ch > '9') throw engine::FormatException();
+        value = value * 10 + (ch - '0');
+    }
+    return value;
+}
+
+void InputManager::Awake() {
+    levelStateSaver = runtime().find(Name::LEVEL_STATE_SAVER);
+    if (!clickSound) clickSound = engine::AudioLibrary::find("Click");
+    // The interface-sound switch applies to this source from the start.
+    if (auto* source = getComponent<engine::AudioSource>())
+        if (auto* store = SaveLevelInformation::find()) source->setVolume(store->uiVolumeStatus);
+}
+
+void InputManager::Update() {
+    engine::Runtime& rt = runtime();
+    if (rt.input().pointerPressedThisFrame()) {
+        engine::Vec3 world = rt.camera().screenToWorld(rt.input().pointerPosition());
+        if (engine::PointHit hit = rt.pointQuery(world)) route(*hit.object);
+    }
+    if (rt.input().keyDownThisFrame(engine::Key::Back)) onBackPressed();
+}
+
+void InputManager::playClick() {
+    if (auto* source = getComponent<engine::AudioSource>(); source && clickSound) source->playOneShot(clickSound);
+}
+
+void InputManager::route(engine::GameObject& hit) {
+    if (hit.tag == Tags::LEVEL) {
+        playClick();
+        auto* store = SaveLevelInformation::find();
+        auto* tile = hit.getComponent<LevelTileInfo>();
+        if (store && tile && store->CanLevelBeLoaded(tile->info)) {
+            store->SaveLevel(levelIndexFromName(hit.name));
+            Scene::loadLevel(Scene::GAMEPLAY);
+        }
+    } else if (hit.tag == Tags::WORLD) {
+        playClick();
+        if (auto* store = SaveLevelInformation::find()) store->SaveWorld(hit);
+        Scene::loadLevel(Scene::LEVEL_SELECT);
+    } else if (hit.tag == Tags::BUTTON) {
+        playClick();
+        ButtonActions::performButtonAction(hit);
+    } else if (hit.name == "GameName") {
+        if (++gameNameHitCounter == STAR_TAPS) runtime().settings().setInt(Pref::IS_STAR_ENABLED, 1);
+    } else if (hit.tag == Tags::BANNER) {
+        playClick();
+        if (auto* banner = hit.getComponent<BannerTarget>()) banner->performBanerAction();
+    }
+}
+
+namespace {
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+void logLastScene() { engine::Log::info("Last Scene:" + Scene::PENULTIMATE_SCENE); }
+
+}  // namespace
+
+void InputManager::onBackPressed() {
+    engine::Runtime& rt = runtime();
+    engine::GameObject* popup = rt.findWithTag(Tags::POPUP);
+    const std::string& screen = Scene::CURRENT_SCENE;
+
+    if (screen == Scene::GAMEPLAY) {
+        if (popup && (contains(popup->name, Name::PFB_LEVEL_COMPLETED) || contains(popup->name, Name::PFB_SHOW_AD_DIALOG)))
+            return;  // the level end and the ad dialog must be answered
+        logLastScene();
+        if (!popup) rt.instantiateAt(Provider::getTemplate(Name::PFB_PAUSE_MENU), {0, 0, 0});
+        else if (contains(popup->name, Name::PFB_PAUSE_MENU)) rt.destroy(*popup);
+        return;
+    }
+    logLastScene();
+    if (screen == Scene::WORLD_SELECT || screen == Scene::DOT_INFINITY || screen == Scene::SPINDRA_DEMO ||
+        screen == Scene::TUTORIAL) {
+        Scene::loadLevel(Scene::MAIN_MENU);
+    } else if (screen == Scene::LEVEL_SELECT) {
+        Scene::loadLevel(Scene::WORLD_SELECT);
+    } else if (screen == Scene::DOT_STUDIO) {
+        if (popup) rt.destroy(*popup);
+        else Scene::loadLevel(Scene::PENULTIMATE_SCENE == Scene::GAMEPLAY ? Scene::GAMEPLAY : Scene::MAIN_MENU);
+    } else if (screen == Scene::MAIN_MENU) {
+        rt.requestQuit();
+    } else if (screen == Scene::CREDITS) {
+        if (popup) rt.destroy(*popup);
+        else Scene::loadLevel(Scene::PENULTIMATE_SCENE);
+    } else if (!Scene::PENULTIMATE_SCENE.empty()) {
+        // With no earlier screen (the very first one of a run) there is
+        // nowhere to step back to, so the key does nothing.
+        Scene::loadLevel(Scene::PENULTIMATE_SCENE);
+    }
+}
