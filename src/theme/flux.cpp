@@ -1,0 +1,69 @@
+#include "theme/flux.h"
+
+#include <string>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "progress/pref.h"
+#include "screens/provider.h"
+#include "screens/tags.h"
+
+bool Flux::storedNightMode() {
+    return engine::Runtime::current().settings().getInt(Pref::FLUX_STATE, 0) == 1;
+}
+
+void Flux::Start() {
+    isNightMode = storedNightMode();
+    applyFlux();
+}
+
+void Flux::applyFlux() {
+    isNightMode = storedNightMode();
+    engine::Runtime& rt = runtime();
+    const std::string& objectName = gameObject().name;
+    rt.camera().backgroundColor = backgroundColor(isNightMode);
+    auto* sr = getComponent<engine::SpriteRenderer>();
+    if (objectName.find("NightMode") != std::string::npos && sr)
+        sr->sprite = Provider::getSprite(isNightMode ? "NightModeOn" : "NightModeOff");
+    if ((objectName == "Blur" || objectName == "Back") && sr)
+        sr->color = isNightMode ? NIGHT_BACKGROUND : engine::Color::white();
+    if (auto* text = getComponent<engine::TextRenderer>()) text->color = textColor(isNightMode);
+}
+
+void Flux::toggleFluxState() {
+    engine::SettingsStore& s = engine::Runtime::current().settings();
+    s.setInt(Pref::FLUX_STATE, (s.getInt(Pref::FLUX_STATE, 0) + 1) % 2);
+    applyAll();
+}
+
+void Flux::applyAll() {
+    for (engine::GameObject* go : engine::Runtime::current().allObjects()) {
+        if (go->isPendingDestroy()) continue;
+        for (Flux* f : go->getComponents<Flux>()) engine::Runtime::guarded("applyFlux", [f] { f->applyFlux(); });
+    }
+}
+
+namespace {
+bool reactsToNightMode(const engine::GameObject& go) {
+    const std::string& n = go.name;
+    if (n.find("NightMode") != std::string::npos || n == "Blur" || n == "Back") return true;
+    if (!go.getComponent<engine::TextRenderer>()) return false;
+    return !(go.parent() && go.parent()->tag == Tags::BUTTON);
+}
+
+void addBelow(engine::GameObject& go) {
+    for (engine::GameObject* child : go.children()) {
+        if (reactsToNightMode(*child)) Flux::addTo(*child);
+        addBelow(*child);
+    }
+}
+}  // namespace
+
+void Flux::addTo(engine::GameObject& go) {
+    if (!go.getComponent<Flux>()) go.addComponent<Flux>();
+}
+
+void Flux::addToTree(engine::GameObject& root) {
+    addTo(root);
+    addBelow(root);
+}
