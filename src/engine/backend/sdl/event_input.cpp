@@ -1,0 +1,75 @@
+#include "engine/backend/sdl/event_input.h"
+
+#include <SDL.h>
+
+#include "engine/input.h"
+
+namespace engine::sdl {
+namespace {
+bool mapKey(SDL_Scancode sc, Key* key) {
+    switch (sc) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: *key = Key::Back; return true;
+        case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
+        case SDL_SCANCODE_RIGHT: *key = Key::Right; return true;
+        case SDL_SCANCODE_UP: *key = Key::Up; return true;
+        case SDL_SCANCODE_DOWN: *key = Key::Down; return true;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: *key = Key::Enter; return true;
+        case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+void EventInput::setSizes(int windowW, int windowH, int outputW, int outputH) {
+    outW_ = outputW > 0 ? outputW : 1;
+    outH_ = outputH > 0 ? outputH : 1;
+    scaleX_ = windowW > 0 ? float(outW_) / float(windowW) : 1.f;
+    scaleY_ = windowH > 0 ? float(outH_) / float(windowH) : 1.f;
+}
+
+void EventInput::handle(const SDL_Event& e, Input& input) {
+    auto mousePixel = [&](int x, int y) { return Vec2{x * scaleX_, outH_ - y * scaleY_}; };
+    auto fingerPixel = [&](float x, float y) { return Vec2{x * outW_, (1 - y) * outH_}; };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.pointerDown(mousePixel(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.pointerUp(mousePixel(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointerMove(mousePixel(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                input.pointerDown(fingerPixel(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) input.pointerMove(fingerPixel(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                input.pointerUp(fingerPixel(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key k;
+            if (!mapKey(e.key.keysym.scancode, &k)) break;
+            if (e.type == SDL_KEYUP) input.keyUp(k);
+            else if (!e.key.repeat) input.keyDown(k);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace engine::sdl {
+
+// Path of a TrueType font for the game's texts, found at run time: the file
+// named by TESSALINE_FONT, else DejaVu Sans (bold or regular) in the usual
+// system font folders, else any DejaVu Sans below /usr/share/fonts. Empty
+// when none is found.
+std::string findFont(bool bold);
+
+}  // namespace engine::sdl

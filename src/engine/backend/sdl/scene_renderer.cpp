@@ -1,0 +1,85 @@
+#include "engine/backend/sdl/scene_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw_list.h"
+#include "engine/runtime.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kMaxTextureSide = 2048;
+
+Uint8 channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Sprites are painted at their drawn size at the object's scale rounded up to
+// a power of two: at most 2x downscaled when drawn, and a scale tween only
+// repaints when it crosses a power of two.
+float scaleLevel(float s) {
+    s = std::clamp(std::fabs(s), 1.f / 16, 16.f);
+    return std::exp2(std::ceil(std::log2(s) - 1e-4f));
+}
+
+int texturePixels(float worldUnits, float ppu, float scale) {
+    return std::clamp(int(std::lround(worldUnits * ppu * scaleLevel(scale))), 1, kMaxTextureSide);
+}
+
+}  // namespace
+
+void SceneRenderer::draw(const Runtime& rt) {
+    const Camera& cam = rt.camera();
+    const Color bg = cam.backgroundColor;
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+
+    const float ppu = cam.pixelsPerUnit();
+    const float screenH = float(cam.pixelHeight());
+    for (const DrawItem& d : collectDrawList(rt)) {
+        if (d.color.a <= 0) continue;
+        Vec2 anchor = cam.worldToScreen(d.position);
+        anchor.y = screenH - anchor.y;  // SDL rows run top down
+        const double angle = -d.rotationZ;  // SDL turns clockwise on screen
+
+        if (d.sprite) {
+            Vec2 ws = d.worldSize();
+            float w = ws.x * ppu, h = ws.y * ppu;
+            if (w < 0.25f || h < 0.25f) continue;
+            int tw = texturePixels(d.size.x, ppu, d.scale.x), th = texturePixels(d.size.y, ppu, d.scale.y);
+            SDL_Texture* tex = sprites_.get(d.sprite->sprite, tw, th);
+            if (!tex) continue;
+            SDL_SetTextureColorMod(tex, channel(d.color.r), channel(d.color.g), channel(d.color.b));
+            SDL_SetTextureAlphaMod(tex, channel(d.color.a));
+            int flip = SDL_FLIP_NONE;
+            if (d.flipX != (d.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+            if (d.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+            SDL_FRect dst{anchor.x - w * 0.5f, anchor.y - h * 0.5f, w, h};
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        } else if (d.text) {
+            const TextRenderer& tr = *d.text;
+            float sx = std::fabs(d.scale.x), sy = std::fabs(d.scale.y);
+            int px = int(std::lround(tr.fontSize * sy * ppu));
+            if (px < 2) continue;
+            px = std::min(px, 512);
+            int wrap = tr.maxWidth > 0 ? std::max(1, int(std::lround(tr.maxWidth * sx * ppu))) : 0;
+            int tw = 0, th = 0;
+            SDL_Texture* tex = texts_.get(tr.text, px, tr.bold, wrap, tr.alignment, &tw, &th);
+            if (!tex) continue;
+            SDL_SetTextureColorMod(tex, channel(d.color.r), channel(d.color.g), channel(d.color.b));
+            SDL_SetTextureAlphaMod(tex, channel(d.color.a));
+            // The anchor is the text's left edge, centre or right edge, centred vertically.
+            float left = tr.alignment == TextAlign::Left    ? 0.f
+                         : tr.alignment == TextAlign::Right ? float(tw)
+                                                            : tw * 0.5f;
+            SDL_FRect dst{anchor.x - left, anchor.y - th * 0.5f, float(tw), float(th)};
+            SDL_FPoint pivot{left, th * 0.5f};
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+        }
+    }
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,121 @@
+#include "engine/backend/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/log.h"
+#include "engine/runtime.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string* why) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (why) *why = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (why) *why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(freq, format, channels));
+}
+
+SdlAudioDevice::SdlAudioDevice(int frequency, uint16_t format, int channels)
+    : frequency_(frequency), format_(format), outChannels_(channels) {}
+
+SdlAudioDevice::~SdlAudioDevice() { close(); }
+
+void SdlAudioDevice::close() {
+    if (!open_) return;
+    open_ = false;
+    Mix_HaltChannel(-1);
+    for (auto& [k, c] : chunks_) Mix_FreeChunk(c.chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+    Chunk c;
+    c.clip = clip;
+    const size_t inBytes = clip->samples.size() * sizeof(float);
+    SDL_AudioCVT cvt;
+    int need = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, Uint8(outChannels_), frequency_);
+    if (need < 0) {
+        Log::warning(std::string("Audio: clip '") + clip->name + "' cannot be converted: " + SDL_GetError());
+        return nullptr;
+    }
+    if (need == 0) {
+        c.data.resize(inBytes);
+        std::memcpy(c.data.data(), clip->samples.data(), inBytes);
+    } else {
+        cvt.len = int(inBytes);
+        c.data.resize(inBytes * size_t(cvt.len_mult));
+        std::memcpy(c.data.data(), clip->samples.data(), inBytes);
+        cvt.buf = c.data.data();
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        c.data.resize(size_t(cvt.len_cvt));
+    }
+    c.chunk = Mix_QuickLoad_RAW(c.data.data(), Uint32(c.data.size()));
+    if (!c.chunk) return nullptr;
+    Mix_Chunk* out = c.chunk;
+    chunks_.emplace(clip.get(), std::move(c));
+    return out;
+}
+
+int SdlAudioDevice::play(const AudioClipRef& clip, float volume, bool loop) {
+    if (!open_ || !clip || clip->samples.empty()) return -1;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return -1;
+    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 || ch >= kChannels) return -1;  // every channel busy
+    Mix_Volume(ch, std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME));
+    int voice = ++serial_ * kChannels + ch;
+    channelVoice_[size_t(ch)] = voice;
+    return voice;
+}
+
+int SdlAudioDevice::channelOf(int voice) const {
+    if (!open_ || voice < 0) return -1;
+    int ch = voice % kChannels;
+    return channelVoice_[size_t(ch)] == voice ? ch : -1;
+}
+
+void SdlAudioDevice::stop(int voice) {
+    if (int ch = channelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        channelVoice_[size_t(ch)] = -1;
+    }
+}
+
+void SdlAudioDevice::setVolume(int voice, float volume) {
+    if (int ch = channelOf(voice); ch >= 0)
+        Mix_Volume(ch, std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME));
+}
+
+bool SdlAudioDevice::isPlaying(int voice) const {
+    int ch = channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+bool installAudio(Runtime& rt) {
+    std::string why;
+    auto dev = SdlAudioDevice::open(&why);
+    if (!dev) {
+        Log::warning("Audio: no audio device (" + why + "); the game runs without sound");
+        return false;
+    }
+    rt.setAudioDevice(std::move(dev));
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,123 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "engine/backend/sdl/event_input.h"
+#include "engine/backend/sdl/scene_renderer.h"
+#include "engine/backend/sdl/sdl_app.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_platform.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr float kMaxFrameTime = 0.1f;   // a stall is not replayed as one huge step
+constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold frames
+
+void fail(const char* what) {
+    std::fprintf(stderr, "tessaline: cannot open a window (%s: %s); use --headless to run without a display\n", what,
+                 SDL_GetError());
+}
+
+struct SdlSession {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlSession() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+void fitCamera(SdlSession& s, Runtime& rt, EventInput& events) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(s.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+        ow = ww;
+        oh = wh;
+    }
+    rt.camera().setViewport(ow, oh);
+    events.setSizes(ww, wh, ow, oh);
+}
+
+}  // namespace
+
+int runWindow(Runtime& rt, const WindowOptions& options) {
+    // Touches are read as touches, the mouse as the mouse: no synthesized copies.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        fail("no display");
+        SDL_Quit();
+        return 2;
+    }
+    SdlSession s;
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, options.width), std::max(1, options.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) {
+        fail("window");
+        return 2;
+    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        fail("renderer");
+        return 2;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+
+    {
+        auto platform = std::make_unique<SdlPlatform>();
+        platform->kind = rt.platform().kind;
+        rt.setPlatform(std::move(platform));
+    }
+    installAudio(rt);
+
+    EventInput events;
+    fitCamera(s, rt, events);
+    SceneRenderer scene(s.renderer);
+
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool running = true;
+    while (running && !rt.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) running = false;
+            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCamera(s, rt, events);
+            else events.handle(e, rt.input());
+        }
+        if (!running) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::min(float((now - last) / freq), kMaxFrameTime);
+        last = now;
+        rt.step(dt);
+
+        const Uint32 flags = SDL_GetWindowFlags(s.window);
+        const bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (!hidden) {
+            scene.draw(rt);
+            SDL_RenderPresent(s.renderer);
+        }
+        // Without vsync (or while hidden, when present returns at once) sleep
+        // out the rest of the frame instead of spinning.
+        double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        if ((!vsync || hidden) && spent < kMinFrameTime) SDL_Delay(Uint32((kMinFrameTime - spent) * 1000));
+    }
+    rt.flushSettings();
+    if (auto* dev = dynamic_cast<SdlAudioDevice*>(&rt.audio())) dev->close();
+    return 0;
+}
+
+}  // namespace engine::sdl
