@@ -1,0 +1,5 @@
+#include "theme/audio/volume_manager.h"
+
+#include "screens/buttons/button_actions.h"
+
+void VolumeManager::Start() { ButtonActions::showVolumeSprite(gameObject()); }
