@@ -1,1 +1,97 @@
-int main() { return 0; }
+// The game executable: reads the command line, opens the settings store in
+// the data folder, boots the runtime on the splash screen and runs it in the
+// window or headless (a fixed number of frames, or a scripted session).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/script_game_commands.h"
+#include "engine/backend/headless.h"
+#include "engine/backend/sdl/sdl_app.h"
+#include "engine/runtime.h"
+#include "engine/script/script_runner.h"
+#include "screens/scene.h"
+#include "startup/run_options.h"
+
+namespace {
+
+uint32_t seedFor(const AppOptions& o) {
+    if (o.seed) return *o.seed;
+    // Headless runs replay exactly by default; the window draws a new game.
+    if (o.headless) return 1;
+    return uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void applyRunOptions(const AppOptions& o) {
+    RunOptions::quickLoad = o.quickLoad;
+    RunOptions::adsEnabled = o.ads;
+    RunOptions::exportMode = o.exportMode;
+    RunOptions::exportDir = o.exportDir;
+}
+
+void boot(engine::Runtime& rt) {
+    if (!engine::Registry::screen(Scene::SPLASH)) {
+        engine::Log::error("No \"" + Scene::SPLASH + "\" screen is registered; nothing to show");
+        return;
+    }
+    rt.loadScreenNow(Scene::SPLASH);
+}
+
+int runHeadless(engine::Runtime& rt, const AppOptions& o) {
+    if (!o.script.empty()) {
+        registerGameScriptCommands();
+        engine::script::ScriptRunner runner(rt, std::cout, std::cerr);
+        return runner.runFile(o.script);
+    }
+    if (o.frames) engine::headless::runFrames(rt, int(*o.frames));
+    else engine::headless::runUntilQuit(rt);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::fprintf(stderr, "tessaline: %s\n", error.c_str());
+        return 2;
+    }
+    const AppOptions& o = *parsed;
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    std::filesystem::path folder = dataFolderFor(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!ensureDataFolder(folder, error)) {
+        std::fprintf(stderr, "tessaline: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<engine::SettingsStore> store;
+    try {
+        store = engine::openSqliteSettings((folder / "prefs.sqlite").string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessaline: %s\n", e.what());
+        return 1;
+    }
+
+    engine::Runtime rt(std::move(store));
+    // After the runtime exists: constructing it resets the game's run state.
+    applyRunOptions(o);
+    rt.random().seed(seedFor(o));
+    rt.platform().kind = o.editor ? engine::PlatformKind::DesktopEditor : engine::PlatformKind::TouchDevice;
+    rt.camera().setViewport(o.width, o.height);
+    boot(rt);
+
+    int code = 0;
+    if (o.headless) code = runHeadless(rt, o);
+    else code = engine::sdl::runWindow(rt, engine::sdl::WindowOptions{o.width, o.height, "Tessaline"});
+    rt.flushSettings();
+    return code;
+}

@@ -16,7 +16,15 @@ Tables& tables() {
 }  // namespace
 
 void ScriptExtensions::addCommand(const std::string& name, Command c) { tables().commands[name] = std::move(c); }
-void ScriptExtensions::addSection(const std::string& name, Section s) { tables().sections.emplace_back(name, std::move(s)); }
+void ScriptExtensions::addSection(const std::string& name, Section s) {
+    // A second registration under the same name replaces the first.
+    for (auto& [existing, section] : tables().sections)
+        if (existing == name) {
+            section = std::move(s);
+            return;
+        }
+    tables().sections.emplace_back(name, std::move(s));
+}
 void ScriptExtensions::addPointResolver(const std::string& word, PointResolver r) { tables().points[word] = std::move(r); }
 
 const ScriptExtensions::Command* ScriptExtensions::command(const std::string& name) {

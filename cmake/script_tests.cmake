@@ -1,0 +1,22 @@
+# End-to-end scripted sessions: the real executable, headless, on a fresh
+# data folder in the build tree. Each case lists the scripts it runs, in
+# order, against the same folder (tests/script/run_sessions.cmake).
+set(TESSALINE_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/script)
+
+function(tessaline_script_test name)
+  list(JOIN ARGN "|" scripts)
+  add_test(NAME script.${name}
+    COMMAND ${CMAKE_COMMAND}
+      -DGAME=$<TARGET_FILE:tessaline>
+      -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/script-data/${name}
+      "-DSCRIPTS=${scripts}"
+      -P ${TESSALINE_SCRIPT_DIR}/run_sessions.cmake)
+  set_tests_properties(script.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    TIMEOUT 120)
+endfunction()
+
+tessaline_script_test(start_reaches_main_menu ${TESSALINE_SCRIPT_DIR}/start_reaches_main_menu.txt)
+tessaline_script_test(sessions_are_counted
+  ${TESSALINE_SCRIPT_DIR}/first_session.txt
+  ${TESSALINE_SCRIPT_DIR}/second_session_counted.txt)
