@@ -1,0 +1,38 @@
+#include "puzzle/ads/house_ad_card.h"
+
+#include "screens/tags.h"
+#include "screens/ui/ui_kit.h"
+
+engine::GameObject& HouseAdCard::show(engine::Runtime& rt, std::function<void()> onClosed) {
+    engine::GameObject& card = rt.createObject("ShowAd");
+    card.tag = Tags::POPUP;
+    card.transform().localPosition = {0, 0, -8};
+    const int layer = ui::kPopupLayer + 50;
+    // The backdrop covers the whole window and swallows taps meant for the board.
+    auto& backdrop = ui::makePanel(rt, "AdBackdrop", "Panel", {0, 0, 0}, {40, 40}, {0.08f, 0.09f, 0.12f, 0.96f}, &card, layer);
+    backdrop.addComponent<engine::BoxCollider2D>()->size = {40, 40};
+    ui::makePanel(rt, "AdPanel", "Panel", {0, 0.2f, 0}, {4.6f, 5.2f}, ui::kPaper, &card, layer + 1);
+    ui::makeText(rt, "AdTitle", "Tessaline", {0, 1.8f, 0}, 0.55f, ui::kInk, &card, layer + 2);
+    ui::makeText(rt, "AdText", "Connect every dot.\nOne path. No crossings.", {0, 0.6f, 0}, 0.3f, ui::kInk, &card,
+                 layer + 2);
+    ui::makeButton(rt, "CloseAd", "Close", "Panel", {0, -1.6f, 0}, {2.2f, 0.7f}, &card, layer + 3);
+    auto* self = card.addComponent<HouseAdCard>();
+    self->onClosed = std::move(onClosed);
+    return card;
+}
+
+void HouseAdCard::Update() {
+    auto& rt = runtime();
+    if (closed_ || !rt.input().pointerPressedThisFrame()) return;
+    engine::Vec3 p = rt.camera().screenToWorld(rt.input().pointerPosition());
+    engine::PointHit hit = rt.pointQuery(p);
+    if (hit && hit.object->name == "CloseAd") rt.destroy(gameObject());
+}
+
+void HouseAdCard::OnDestroy() { close(); }
+
+void HouseAdCard::close() {
+    if (closed_) return;
+    closed_ = true;
+    if (auto callback = std::move(onClosed)) callback();
+}

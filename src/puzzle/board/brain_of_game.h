@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+
+class TileInfo;
+class BoardGenerator;
+class SaveLevelInformation;
+
+// The board controller of "GamePlay", "DotInfinity" and "InteractiveTutorial"
+// on the object named "Board" (tag "Brain"): the board model (cell states,
+// neighbours, positions), the player's path as a stack of pieces, what a
+// touch does to the path, the win check, the hint and the completion flow.
+class BrainOfGame : public engine::Component {
+public:
+    const engine::Template* playerTemplate = nullptr;
+    const engine::Template* nextLevelTemplate = nullptr;
+    engine::GameObject* playerTileHolder = nullptr;
+    engine::GameObject* levelStateSaver = nullptr;
+    std::vector<std::vector<int>> tileMatrix;            // [row][column]: own index free, 0 covered, -1 blocked
+    std::vector<std::vector<engine::Vec3>> positionMatrix;  // [row][column]: cell centres
+    std::vector<std::vector<unsigned char>> graphOfTiles;   // [cell][cell]: 1 = open neighbours
+    std::vector<int> path;                                // search stack, start cell first
+    std::vector<engine::GameObject*> playerOnPath;        // player's path, start piece first
+    int ctr = 0;
+    bool breakFromAllRecursions = false;
+    int noOfRows = 0, noOfColumns = 0;
+    int startPosition = 0;
+    int worldNum = 0;
+    int numOfSteps = 0;
+    int totalTiles = 0;
+    int movesMadeByPlayer = 0;
+    std::vector<int> xco, yco, connection;
+    int genIndex = 0;
+    std::vector<std::array<int, 4>> neighbourArray;
+    bool isInputEnabled = true;
+    bool isSolverUsing = false;
+    bool playerWonGame = false;
+    int touchCounter = 0;
+    std::vector<int> blockedTilesIndexes;
+    engine::AudioClipRef winSound, playerPlaceSound;
+    bool tutorialLevelWithoutboard = true;
+    bool cut = false;
+
+    static inline int levelNumber = 0;
+    static inline float levelStartTime = 0;
+    static inline int levelCompletedThisSession = 0;
+    static inline int adAfterNLevel = 5;
+
+    // On "DotInfinity" and "InteractiveTutorial" the prompt and the set-up
+    // run at creation; on "GamePlay" when the screen is entered.
+    void Awake() override;
+    void Start() override;
+
+    // Set-up of the tables from the progress store (or the tutorial step).
+    void init();
+    // The rate prompt on the tenth level of the first world, once.
+    void showTenthLevelPrompt();
+
+    // Board builder hooks.
+    void FillNeighbourArray(int index, int top, int bottom, int left, int right);
+    void CopyArray(const std::vector<std::vector<engine::Vec3>>& positions);
+    void CopyArray(const std::vector<std::vector<int>>& states);
+    void FillGraph(const TileInfo& tile);
+
+    // Path.
+    void PlacePlayerOnStartingPosition();
+    void CreatePlayerTile(int x, int y, int connectorDirection);  // x row, y column
+    void RemovePlayerTilesTillIndex(int index);
+    void TouchTile(engine::GameObject& obj);
+    bool isDirectlyConnected(int tile0, int tile1) const;
+    void TileTouchRemoved();
+    void CheckWin();
+
+    // Hint and search.
+    void DisplayPath(int percentOfLevelToSolve);
+    void PathGenerator();
+    void FindPathUsingGraph(int currentNode);
+
+    // Completion.
+    void WonLogic();
+    void LoadNextLevel();
+
+    // The cells of the player's path, start first.
+    std::vector<int> pathCells() const;
+    // The board controller of the shown screen, or null.
+    static BrainOfGame* find();
+
+private:
+    engine::Routine completionRoutine();
+    void depthFirst(int currentNode);
+    SaveLevelInformation* progress() const;
+    BoardGenerator* builder() const;
+    engine::AudioSource* audio() const;
+    bool initialised_ = false;
+};

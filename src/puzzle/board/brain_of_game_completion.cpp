@@ -1,0 +1,47 @@
+// What happens once the path covers every open cell, and the step to the
+// next level.
+#include "engine/errors.h"
+#include "analytics/analytics_hooks.h"
+#include "progress/save_level_information.h"
+#include "puzzle/board/board_generator.h"
+#include "puzzle/board/brain_of_game.h"
+#include "screens/provider.h"
+#include "screens/scene.h"
+
+void BrainOfGame::WonLogic() { startCoroutine(completionRoutine()); }
+
+engine::Routine BrainOfGame::completionRoutine() {
+    co_await engine::EndOfFrame{};
+    const std::string screen = Scene::CURRENT_SCENE;
+    if (screen == Scene::GAMEPLAY) {
+        if (auto* source = audio()) source->playOneShot(winSound);
+        playerWonGame = true;
+        isInputEnabled = false;
+        SaveLevelInformation* store = progress();
+        store->LevelCompleted();
+        auto& prefs = runtime().settings();
+        int session = prefs.getInt("session", 0) + 1;
+        prefs.setInt("session", session);
+        AnalyticsHooks::OnSessionReached(session);
+        AnalyticsHooks::UpdateLevelPlayed(levelNumber + 1, std::to_string(worldNum + 1));
+        const engine::Template* popup =
+            store->levelNum == 159 ? &Provider::getTemplate("WorldCompleted") : nextLevelTemplate;
+        if (!popup) throw engine::NullReferenceException();
+        runtime().instantiateAt(*popup, transform().position(), transform().rotationZ());
+    } else if (screen == Scene::INTERACTIVE_TUTURIAL) {
+        playerWonGame = true;
+        if (auto* b = builder()) b->generatePopup();
+    } else if (screen == Scene::DOT_INFINITY) {
+        if (auto* source = audio()) source->playOneShot(winSound);
+        playerWonGame = true;
+        isInputEnabled = false;
+        progress()->saveRandomLevel();
+        Scene::loadLevel(Scene::DOT_INFINITY);
+    }
+}
+
+void BrainOfGame::LoadNextLevel() {
+    progress()->loadNextLevel();
+    ++levelCompletedThisSession;
+    Scene::loadLevel(Scene::GAMEPLAY);
+}
