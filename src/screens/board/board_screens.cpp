@@ -1,0 +1,35 @@
+// The three board screens: the level journey's "GamePlay", the endless
+// "DotInfinity" and the four-step "InteractiveTutorial".
+#include "engine/runtime.h"
+#include "progress/endless/dot_infinity_counter.h"
+#include "puzzle/board/board_generator.h"
+#include "screens/board/board_screen.h"
+#include "screens/provider.h"
+#include "screens/ui/ui_kit.h"
+
+namespace {
+
+engine::ScreenRegistration gamePlay("GamePlay", [](engine::Runtime& rt) {
+    board_screen::build(rt, board_screen::levelTitle());
+});
+
+engine::ScreenRegistration dotInfinity("DotInfinity", [](engine::Runtime& rt) {
+    board_screen::build(rt, "Dot Infinity");
+    // The streak counter under the title: three digits.
+    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000", {0, board_screen::kTopBarY - 0.55f, 0}, 0.42f,
+                                 ui::kAccent);
+    counter.addComponent<DotInfinityCounter>();
+});
+
+engine::ScreenRegistration tutorial("InteractiveTutorial", [](engine::Runtime& rt) {
+    // The texts come first: the builder fills them when the screen is entered.
+    ui::makeText(rt, "Counter", "", {0, board_screen::kTopBarY - 0.6f, 0}, 0.36f, ui::kMuted);
+    auto& text = ui::makeText(rt, "TutorialText", "", {0, 2.7f, 0}, 0.3f, ui::kInk);
+    text.getComponent<engine::TextRenderer>()->maxWidth = 5.2f;
+    engine::GameObject& board = board_screen::build(rt, "How to play");
+    auto* builder = board.getComponent<BoardGenerator>();
+    for (int step = 0; step < 4; ++step)
+        builder->tutorialPopup.push_back(&Provider::getTemplate("TutorialPopup" + std::to_string(step)));
+});
+
+}  // namespace
