@@ -1,0 +1,16 @@
+// "DotInfinitySelection": the way into the endless mode.
+#include "engine/runtime.h"
+#include "screens/buttons/name.h"
+#include "screens/ui/screen_chrome.h"
+#include "screens/ui/ui_kit.h"
+
+namespace {
+engine::ScreenRegistration selection("DotInfinitySelection", [](engine::Runtime& rt) {
+    ui::screenBackground(rt);
+    ui::topBar(rt, "Dot Infinity");
+    ui::makeText(rt, "About", "Random levels from every world,\none after another.\n\nHow far can you go?",
+                 {0, 1.5f, 0}, 0.32f, ui::kInk);
+    ui::makeButton(rt, Name::DOT_INFINITY, "Play", "ButtonWide", {0, -1.2f, 0}, {3.2f, 0.9f});
+    ui::makeButton(rt, Name::PFB_DOT_INFINITY_FEEDBACK, "Feedback", "ButtonWide", {0, -2.4f, 0}, {3.2f, 0.8f});
+});
+}  // namespace

@@ -1,0 +1,106 @@
+#include "screens/selection/swipe_manager.h"
+
+#include <cmath>
+
+#include "progress/pref.h"
+#include "progress/save_level_information.h"
+#include "puzzle/board/brain_of_game.h"
+#include "screens/buttons/button_actions.h"
+#include "screens/input/input_manager.h"
+#include "screens/scene.h"
+#include "screens/selection/camera_movement.h"
+#include "screens/selection/level_tile_info.h"
+#include "screens/tags.h"
+
+bool SwipeManager::touchDevice() const { return runtime().platform().kind == engine::PlatformKind::TouchDevice; }
+
+void SwipeManager::setInputManagerActive(bool active) {
+    if (engine::GameObject* im = inputManager_.get()) im->setActive(active);
+}
+
+void SwipeManager::Awake() {
+    levelStateSaver = runtime().find("LevelStateSaver");
+    if (!clickSound) clickSound = engine::AudioLibrary::find("Click");
+    inputManager_ = runtime().find("InputManager");
+    if (Scene::CURRENT_SCENE == Scene::LEVEL_SELECT && touchDevice()) setInputManagerActive(false);
+    if (auto* source = getComponent<engine::AudioSource>())
+        source->setVolume(runtime().settings().getFloat(Pref::VOLUME_STATUS, 1));
+    invoke([this] { inputDisabled = false; }, 0.1f, "enableInput");
+}
+
+void SwipeManager::OnDestroy() {
+    // However "World" is left, the input manager must not stay switched off.
+    setInputManagerActive(true);
+}
+
+void SwipeManager::playClick() {
+    if (auto* source = getComponent<engine::AudioSource>(); source && clickSound) source->playOneShot(clickSound);
+}
+
+void SwipeManager::Update() {
+    if (inputDisabled) return;
+    engine::Runtime& rt = runtime();
+    auto& input = rt.input();
+    auto* camera = getComponent<CameraMovement>();
+    const bool onWorld = Scene::CURRENT_SCENE == Scene::LEVEL_SELECT;
+
+    if (input.keyDownThisFrame(engine::Key::Back) && touchDevice()) {
+        // In the desktop editor the input manager stays on and takes the
+        // back key itself; stepping back twice would lose the history.
+        if (onWorld) setInputManagerActive(true);
+        Scene::loadLevel(Scene::WORLD_SELECT);
+        return;
+    }
+    if (touchDevice() && input.touchCount() > 0) {
+        const engine::Touch& t = input.touch(0);
+        switch (t.phase) {
+            case engine::TouchPhase::Began:
+                startPos = lastTouchPos = t.position;
+                touchEnded = false;
+                break;
+            case engine::TouchPhase::Moved:
+                lastTouchPos = t.position;
+                break;
+            case engine::TouchPhase::Ended:
+                swipeDistHorizontal = std::fabs(lastTouchPos.x - startPos.x);
+                checkForClick = true;
+                if (swipeDistHorizontal > minSwipeDistX) {
+                    if (camera) camera->MoveCamera(lastTouchPos.x < startPos.x);
+                    checkForClick = false;
+                }
+                touchEnded = true;
+                break;
+            default:
+                break;
+        }
+    }
+    if (touchDevice() && touchEnded && checkForClick && input.pointerReleasedThisFrame() && onWorld) handleRelease();
+    if (rt.platform().kind == engine::PlatformKind::DesktopEditor && camera) {
+        if (input.keyDownThisFrame(engine::Key::Left)) camera->MoveCamera(false);
+        if (input.keyDownThisFrame(engine::Key::Right)) camera->MoveCamera(true);
+    }
+}
+
+void SwipeManager::handleRelease() {
+    engine::Runtime& rt = runtime();
+    engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(rt.input().pointerPosition()));
+    if (!hit) return;
+    engine::GameObject& go = *hit.object;
+    if (go.tag == Tags::LEVEL) {
+        auto* store = SaveLevelInformation::find();
+        auto* tile = go.getComponent<LevelTileInfo>();
+        if (!store || !tile || !store->CanLevelBeLoaded(tile->info)) return;
+        store->SaveLevel(levelIndexFromName(go.name));
+        playClick();
+        setInputManagerActive(true);
+        BrainOfGame::levelCompletedThisSession = 0;
+        BrainOfGame::adAfterNLevel = 5;
+        Scene::loadLevel(Scene::GAMEPLAY);
+    } else if (go.name == "Up" || go.name == "OpenWorldSelect") {
+        playClick();
+        setInputManagerActive(true);
+        Scene::loadLevel(Scene::WORLD_SELECT);
+    } else if (go.name == "Rate") {
+        ButtonActions::openRate();
+    }
+}
