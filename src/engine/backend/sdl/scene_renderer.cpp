@@ -23,8 +23,11 @@ float scaleLevel(float s) {
     return std::exp2(std::ceil(std::log2(s) - 1e-4f));
 }
 
-int texturePixels(float worldUnits, float ppu, float scale) {
-    return std::clamp(int(std::lround(worldUnits * ppu * scaleLevel(scale))), 1, kMaxTextureSide);
+// No side needs more pixels than the screen has (a full-screen dim layer is
+// larger than the window), nor more than kMaxTextureSide.
+int texturePixels(float worldUnits, float ppu, float scale, int screenSide) {
+    int cap = std::min(kMaxTextureSide, std::max(screenSide, 16));
+    return std::clamp(int(std::lround(worldUnits * ppu * scaleLevel(scale))), 1, cap);
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ void SceneRenderer::draw(const Runtime& rt) {
             Vec2 ws = d.worldSize();
             float w = ws.x * ppu, h = ws.y * ppu;
             if (w < 0.25f || h < 0.25f) continue;
-            int tw = texturePixels(d.size.x, ppu, d.scale.x), th = texturePixels(d.size.y, ppu, d.scale.y);
+            const int side = std::max(cam.pixelWidth(), cam.pixelHeight());
+            int tw = texturePixels(d.size.x, ppu, d.scale.x, side), th = texturePixels(d.size.y, ppu, d.scale.y, side);
             SDL_Texture* tex = sprites_.get(d.sprite->sprite, tw, th);
             if (!tex) continue;
             SDL_SetTextureColorMod(tex, channel(d.color.r), channel(d.color.g), channel(d.color.b));

@@ -1,0 +1,63 @@
+// Board pieces and the rounded panels of the interface. All white: the game
+// tints them with the sprite colour.
+#include <algorithm>
+
+#include "art/paint.h"
+#include "art/sprites.h"
+
+namespace art {
+using namespace paint;
+using engine::Canvas;
+using engine::Vec2;
+
+namespace {
+// A rounded rectangle filling the canvas, corner radius a fraction of the
+// shorter side (so the corners stay round when a panel is resized).
+void roundedPanel(const std::string& name, Vec2 size, float cornerFraction) {
+    addSprite(name, size, [cornerFraction](Canvas& c) {
+        float m = 1.0f;  // pixel margin for the anti-aliased edge
+        float r = std::min(c.width(), c.height()) * cornerFraction;
+        c.fillRoundedRect(m, m, c.width() - 2 * m, c.height() - 2 * m, r, engine::Color::white());
+    });
+}
+
+// A bar with round ends along the canvas's longer side.
+void stadium(const std::string& name, Vec2 size) {
+    addSprite(name, size, [](Canvas& c) {
+        float m = 1.0f;
+        float r = std::min(c.width(), c.height()) * 0.5f - m;
+        c.fillRoundedRect(m, m, c.width() - 2 * m, c.height() - 2 * m, r, engine::Color::white());
+    });
+}
+}  // namespace
+
+void registerBoardSprites() {
+    // A board cell is 1.28 units across at scale 1 (the layout scales pieces
+    // by the column size factor).
+    const Vec2 cell{1.28f, 1.28f};
+    addShape("Dot", cell, [](float x, float y) { return circle(x, y, 1); });
+    addShape("DotRing", cell, [](float x, float y) { return std::fabs(circle(x, y, 0.86f)) - 0.12f; });
+    // Open cell: a dot with a faint lighter centre, for a soft look once tinted grey.
+    addSprite("Tile", cell, [](Canvas& c) {
+        fill(c, [](float x, float y) { return circle(x, y, 1); }, engine::Color(0.93f, 0.93f, 0.93f, 1));
+        fill(c, [](float x, float y) { return circle(x, y + 0.06f, 0.82f); }, engine::Color(1, 1, 1, 0.9f));
+    });
+    addShape("Square", cell, [](float x, float y) { return box(x, y, 0.92f, 0.92f, 0.22f); });
+    addShape("Star", cell, [](float x, float y) { return polygon(x, y + 0.08f, starPoints(5, 1.05f, 0.45f)); });
+    stadium("ConnectorV", {0.46f, 2.2f});
+    stadium("ConnectorH", {2.2f, 0.46f});
+    roundedPanel("Quad", {1, 1}, 0.18f);
+
+    roundedPanel("Panel", {1, 1}, 0.12f);
+    roundedPanel("PopupPanel", {4.8f, 5.6f}, 0.07f);
+    roundedPanel("Bar", {5.625f, 1.0f}, 0.22f);
+    stadium("Button", {2.4f, 0.8f});
+    stadium("ButtonWide", {4.0f, 0.9f});
+    addShape("ButtonRound", {1.1f, 1.1f}, [](float x, float y) { return circle(x, y, 1); });
+    addShape("PageDot", {0.25f, 0.25f}, [](float x, float y) { return circle(x, y, 1); });
+    stadium("Underline", {1.0f, 0.06f});
+    // The dim layer behind popups: a flat rectangle larger than any window shows.
+    addSprite("Blur", {40, 40}, [](Canvas& c) { c.clear(engine::Color::white()); });
+}
+
+}  // namespace art
