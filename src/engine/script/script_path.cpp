@@ -16,8 +16,7 @@ const nlohmann::json* selectInArray(const nlohmann::json& array, std::string_vie
     size_t eq = selector.find('=');
     if (eq == std::string_view::npos) {
         auto index = parseInteger(selector);
-        if (!index) throw std::invalid_argument("bad index [" + std::string(selector) + "]");
-        if (*index < 0 || size_t(*index) >= array.size()) return nullptr;
+        if (!index || *index < 0 || size_t(*index) >= array.size()) return nullptr;
         return &array[size_t(*index)];
     }
     std::string field(selector.substr(0, eq));
@@ -28,32 +27,38 @@ const nlohmann::json* selectInArray(const nlohmann::json& array, std::string_vie
 }
 }  // namespace
 
-const nlohmann::json* findPath(const nlohmann::json& root, std::string_view path) {
+std::vector<PathStep> parsePath(std::string_view path) {
     if (path.empty()) throw std::invalid_argument("empty path");
-    const nlohmann::json* at = &root;
+    std::vector<PathStep> steps;
     size_t i = 0;
     while (i < path.size()) {
         size_t start = i;
         while (i < path.size() && path[i] != '.' && path[i] != '[') ++i;
-        std::string member(path.substr(start, i - start));
-        if (!member.empty()) {
-            if (!at->is_object() || !at->contains(member)) return nullptr;
-            at = &(*at)[member];
-        } else if (start == 0 || path[start] != '[') {
-            throw std::invalid_argument("empty name in path '" + std::string(path) + "'");
-        }
+        if (i == start) throw std::invalid_argument("empty name in path '" + std::string(path) + "'");
+        steps.push_back({std::string(path.substr(start, i - start)), false});
         while (i < path.size() && path[i] == '[') {
             size_t close = path.find(']', i);
             if (close == std::string_view::npos) throw std::invalid_argument("missing ']' in path '" + std::string(path) + "'");
-            at = selectInArray(*at, path.substr(i + 1, close - i - 1));
-            if (!at) return nullptr;
+            std::string selector(path.substr(i + 1, close - i - 1));
+            if (selector.find('=') == std::string::npos && !parseInteger(selector))
+                throw std::invalid_argument("bad index [" + selector + "] in path '" + std::string(path) + "'");
+            steps.push_back({std::move(selector), true});
             i = close + 1;
         }
         if (i < path.size()) {
             if (path[i] != '.') throw std::invalid_argument("bad path '" + std::string(path) + "'");
-            ++i;
-            if (i == path.size()) throw std::invalid_argument("path ends with '.'");
+            if (++i == path.size()) throw std::invalid_argument("path ends with '.'");
         }
+    }
+    return steps;
+}
+
+const nlohmann::json* findPath(const nlohmann::json& root, std::string_view path) {
+    const nlohmann::json* at = &root;
+    for (const PathStep& step : parsePath(path)) {
+        if (step.selector) at = selectInArray(*at, step.text);
+        else at = at->is_object() && at->contains(step.text) ? &(*at)[step.text] : nullptr;
+        if (!at) return nullptr;
     }
     return at;
 }

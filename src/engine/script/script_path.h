@@ -1,10 +1,19 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace engine::script {
+
+// One step of a path: a member name, or an array selector ("3", "name=X").
+struct PathStep {
+    std::string text;
+    bool selector;
+};
+// Throws std::invalid_argument naming the fault when the path is malformed.
+std::vector<PathStep> parsePath(std::string_view path);
 
 // Finds a value in a dump by a path such as `screen`, `prefs.session_count`,
 // `objects[3].x`, `objects[name=Play Button].scale[0]`: dotted member names,

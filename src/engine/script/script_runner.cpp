@@ -116,6 +116,10 @@ int ScriptRunner::run(const std::string& text, const std::string& sourceName) {
     } catch (const StepError& e) {
         err_ << sourceName << ":" << current->number << ": " << e.message << "\n";
         return e.code;
+    } catch (const std::exception& e) {
+        // Whatever a step throws ends the session with its line, never a crash.
+        err_ << sourceName << ":" << current->number << ": " << current->command << " failed: " << e.what() << "\n";
+        return kScriptFailed;
     }
     err_.flush();
     return kScriptOk;
@@ -151,7 +155,7 @@ void ScriptRunner::check(const ScriptLine& line) const {
         std::string path, value;
         if (!splitPathAndValue(line.rest, path, value)) scriptError("usage: expect PATH VALUE");
         try {
-            findPath(nlohmann::json::object(), path);
+            parsePath(path);
         } catch (const std::invalid_argument& e) {
             scriptError(e.what());
         }
