@@ -11,11 +11,11 @@ engine::GameObject& HouseAdCard::show(engine::Runtime& rt, std::function<void()>
     // The backdrop covers the whole window and swallows taps meant for the board.
     auto& backdrop = ui::makePanel(rt, "AdBackdrop", "Panel", {0, 0, 0}, {40, 40}, {0.08f, 0.09f, 0.12f, 0.96f}, &card, layer);
     backdrop.addComponent<engine::BoxCollider2D>()->size = {40, 40};
-    ui::makePanel(rt, "AdPanel", "Panel", {0, 0.2f, 0}, {4.6f, 5.2f}, ui::kPaper, &card, layer + 1);
+    ui::makePanel(rt, "AdPanel", "PopupPanel", {0, 0.2f, 0}, {4.6f, 5.2f}, ui::kPaper, &card, layer + 1);
     ui::makeText(rt, "AdTitle", "Tessaline", {0, 1.8f, 0}, 0.55f, ui::kInk, &card, layer + 2);
     ui::makeText(rt, "AdText", "Connect every dot.\nOne path. No crossings.", {0, 0.6f, 0}, 0.3f, ui::kInk, &card,
                  layer + 2);
-    ui::makeButton(rt, "CloseAd", "Close", "Panel", {0, -1.6f, 0}, {2.2f, 0.7f}, &card, layer + 3);
+    ui::makeButton(rt, "CloseAd", "Close", "Button", {0, -1.6f, 0}, {2.2f, 0.7f}, &card, layer + 3);
     auto* self = card.addComponent<HouseAdCard>();
     self->onClosed = std::move(onClosed);
     return card;

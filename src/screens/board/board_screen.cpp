@@ -29,16 +29,16 @@ void topBar(engine::Runtime& rt, const std::string& title) {
     bar.transform().localPosition = {0, kTopBarY, 0};
     ui::makeText(rt, "LevelName", title, {0, 0, 0}, 0.36f, ui::kInk, &bar);
     const engine::Vec2 icon{0.62f, 0.62f};
-    ui::makeButton(rt, "Pause", "", "IconPause", {-2.35f, 0, 0}, icon, &bar);
+    ui::makeButton(rt, "Pause", "", "Pause", {-2.35f, 0, 0}, icon, &bar);
     ui::makeButton(rt, "NightMode", "", "NightModeOff", {-1.6f, 0, 0}, icon, &bar);
     ui::makeButton(rt, "Volume", "", "VolumeOn", {1.6f, 0, 0}, icon, &bar);
-    ui::makeButton(rt, "Restart", "", "IconRestart", {2.35f, 0, 0}, icon, &bar);
+    ui::makeButton(rt, "Restart", "", "Restart", {2.35f, 0, 0}, icon, &bar);
 
     // The gold hint button sits under the board, in reach of the thumb.
     // (SolverManager scales it to 0.4.)
-    engine::GameObject& solver = ui::makeButton(rt, "Solver", "", "IconSolver", {0, -4.35f, 0}, {2.2f, 2.2f});
+    engine::GameObject& solver = ui::makeButton(rt, "Solver", "", "Solver", {0, -4.35f, 0}, {2.2f, 2.2f});
     auto* manager = solver.addComponent<SolverManager>();
-    manager->solverWhite = engine::SpriteLibrary::find("IconSolver");
+    manager->solverWhite = engine::SpriteLibrary::find("Solver");
 }
 
 }  // namespace
