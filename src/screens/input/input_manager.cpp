@@ -74,6 +74,13 @@ bool contains(const std::string& s, const std::string& part) { return s.find(par
 
 void logLastScene() { engine::Log::info("Last Scene:" + Scene::PENULTIMATE_SCENE); }
 
+// loadLevel shifts the history it is given a reference into, so the earlier
+// screen's name is copied first.
+void enterPreviousScreen() {
+    const std::string previous = Scene::PENULTIMATE_SCENE;
+    Scene::loadLevel(previous);
+}
+
 }  // namespace
 
 void InputManager::onBackPressed() {
@@ -102,10 +109,10 @@ void InputManager::onBackPressed() {
         rt.requestQuit();
     } else if (screen == Scene::CREDITS) {
         if (popup) rt.destroy(*popup);
-        else Scene::loadLevel(Scene::PENULTIMATE_SCENE);
+        else enterPreviousScreen();
     } else if (!Scene::PENULTIMATE_SCENE.empty()) {
         // With no earlier screen (the very first one of a run) there is
         // nowhere to step back to, so the key does nothing.
-        Scene::loadLevel(Scene::PENULTIMATE_SCENE);
+        enterPreviousScreen();
     }
 }

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "screens/provider.h"
+#include "screens/scene.h"
+#include "support/harness.h"
+
+namespace {
+
+struct BackCase {
+    std::string from;        // screen being shown
+    std::string before;      // screen shown before it
+    std::string expected;    // screen after the back key ("" = quit)
+};
+
+class BackKeyTable : public ::testing::TestWithParam<BackCase> {};
+
+TEST_P(BackKeyTable, StepsBackPerScreenAndLogsTheLastScene) {
+    const BackCase& c = GetParam();
+    Harness h;
+    h.createRunWide();
+    h.enter(c.before);
+    h.enter(c.from);
+    h.seconds(0.2f);  // the pager takes keys 0.1 s after "World" is entered
+    h.log.clear();
+    h.back();
+    if (c.expected.empty()) {
+        EXPECT_TRUE(h.rt.quitRequested());
+        EXPECT_EQ(Scene::CURRENT_SCENE, c.from);
+    } else {
+        EXPECT_FALSE(h.rt.quitRequested());
+        EXPECT_EQ(Scene::CURRENT_SCENE, c.expected);
+    }
+    // On "World" the pager, not the input manager, takes the key (no log line).
+    if (c.from != "World") EXPECT_TRUE(h.log.contains("Last Scene:" + c.before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackKeyTable,
+    ::testing::Values(BackCase{"WorldSelect", "Credits", "MainMenu"}, BackCase{"World", "WorldSelect", "WorldSelect"},
+                      BackCase{"DotInfinity", "DotInfinitySelection", "MainMenu"},
+                      BackCase{"DotStudio", "GamePlay", "GamePlay"}, BackCase{"DotStudio", "Credits", "MainMenu"},
+                      BackCase{"SpindraDemo", "Credits", "MainMenu"}, BackCase{"MainMenu", "Credits", ""},
+                      BackCase{"HowToPlay", "Credits", "MainMenu"}, BackCase{"Credits", "HowToPlay", "HowToPlay"},
+                      BackCase{"InteractiveTutorial", "HowToPlay", "HowToPlay"},
+                      BackCase{"DotInfinitySelection", "Credits", "Credits"}),
+    [](const auto& info) { return info.param.from + "_after_" + info.param.before; });
+
+TEST(BackKey, GamePlayOpensThePausePopupAndASecondPressClosesIt) {
+    Harness h;
+    h.createRunWide();
+    h.enter("GamePlay");
+    h.back();
+    ASSERT_NE(h.find("PausePopup(Clone)"), nullptr);
+    h.back();
+    h.frames(1);
+    EXPECT_EQ(h.find("PausePopup(Clone)"), nullptr);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "GamePlay");
+}
+
+TEST(BackKey, GamePlayIgnoresTheKeyWhileTheLevelEndOrAdDialogIsOpen) {
+    for (const char* popupName : {"LevelCompletedPopup(Clone)", "ShowAd(Clone)"}) {
+        Harness h;
+        h.createRunWide();
+        h.enter("GamePlay");
+        auto& popup = h.rt.createObject(popupName);
+        popup.tag = "Popup";
+        h.log.clear();
+        h.back();
+        EXPECT_EQ(h.find("PausePopup(Clone)"), nullptr) << popupName;
+        EXPECT_NE(h.find(popupName), nullptr) << popupName;
+        EXPECT_FALSE(h.log.containsSubstring("Last Scene:")) << popupName;
+    }
+}
+
+TEST(BackKey, CreditsAndStudioCloseAnOpenPopupBeforeLeaving) {
+    for (const char* screen : {"Credits", "DotStudio"}) {
+        Harness h;
+        h.createRunWide();
+        h.enter("HowToPlay");
+        h.enter(screen);
+        h.rt.instantiate(Provider::getTemplate("RatePopup"));
+        h.back();
+        h.frames(1);
+        EXPECT_EQ(h.find("RatePopup(Clone)"), nullptr) << screen;
+        EXPECT_EQ(Scene::CURRENT_SCENE, screen);
+    }
+}
+
+TEST(BackKey, FirstScreenOfARunHasNowhereToGoBack) {
+    Harness h;
+    h.createRunWide();
+    h.back();
+    EXPECT_EQ(Scene::CURRENT_SCENE, "Splash");
+    EXPECT_FALSE(h.rt.screenChangePending());
+}
+
+}  // namespace
