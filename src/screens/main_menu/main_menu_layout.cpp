@@ -1,0 +1,26 @@
+#include "screens/main_menu/main_menu_layout.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "theme/design.h"
+
+MainMenuLayout MainMenuLayout::forCamera(const engine::Camera& camera) {
+    using namespace design;
+    float halfHeight = camera.visibleWorldHeight() / 2;
+    // Extra height beyond the play area, shared between the top and bottom
+    // margins but capped so the groups never drift far from the middle.
+    float spare = std::min(std::max(0.f, halfHeight - 5.f), 1.2f);
+    float top = camera.position.y + 5.f + spare;
+    float bottom = camera.position.y - 5.f - spare;
+    MainMenuLayout l{};
+    l.sideX = 2.81f - kSpaceL - kRoundButton / 2;
+    l.topRowY = top - kSpaceL - kRoundButton / 2;
+    l.titleY = l.topRowY - kRoundButton / 2 - kSpaceXL - kTextTitle / 2;
+    l.taglineY = l.titleY - kTextTitle / 2 - kSpaceS - kTextBody / 2;
+    l.labelY = bottom + kSpaceL + kTextCaption / 2;
+    l.bottomRowY = l.labelY + kTextCaption / 2 + kSpaceXS + kRoundButton / 2;
+    l.underlineY = l.bottomRowY + kRoundButton / 2 + kSpaceM;
+    l.modesCenterY = (l.taglineY - kTextBody / 2 + l.underlineY) / 2;
+    return l;
+}

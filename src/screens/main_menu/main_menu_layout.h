@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/math.h"
+
+namespace engine { class Camera; }
+
+// Where the main menu's groups sit for the current window. The play area
+// (5.625 x 10) is always visible; on taller windows the top bar moves up and
+// the bottom bar down with the window's edges, so the extra height goes to
+// the space around the game modes instead of an empty band.
+struct MainMenuLayout {
+    float topRowY;       // night-mode and sound buttons
+    float titleY;        // the game's name
+    float taglineY;
+    float modesCenterY;  // centre of the game-mode column
+    float underlineY;
+    float bottomRowY;    // centre of the bottom buttons
+    float labelY;        // their captions below them
+    float sideX;         // x of the top row's side buttons
+
+    static MainMenuLayout forCamera(const engine::Camera& camera);
+};

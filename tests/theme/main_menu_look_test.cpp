@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "art/art.h"
+#include "progress/pref.h"
+#include "screens/scene.h"
+#include "support/harness.h"
+#include "theme/flux.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+class MainMenuTest : public ::testing::Test {
+public:
+    Harness h;
+    void SetUp() override {
+        art::registerAll();
+        h.createRunWide();
+    }
+    void enterMenu() {
+        h.enter(Scene::MAIN_MENU);
+        h.seconds(2.f);  // the entrance is over
+    }
+};
+
+// Every object the dispatch and the input manager know by name is on screen,
+// tappable and inside the window at the given aspect.
+void expectControlsInside(Harness& h) {
+    float halfW = h.rt.camera().visibleWorldWidth() / 2, halfH = h.rt.camera().visibleWorldHeight() / 2;
+    for (const char* name : {"NightMode", "GameName", "Volume", "DotJourney", "DotInfinitySelection", "DotStudio",
+                             "Tutorial", "Rate", "Share", "Feedback", "MoreGames", "Credits"}) {
+        GameObject* go = h.find(name);
+        ASSERT_NE(go, nullptr) << name;
+        Vec3 p = go->transform().position();
+        EXPECT_LT(std::abs(p.x), halfW - 0.3f) << name;
+        EXPECT_LT(std::abs(p.y), halfH - 0.3f) << name;
+        engine::PointHit hit = h.rt.pointQuery(p);
+        EXPECT_EQ(hit.object, go) << name << " is what a tap at its centre hits";
+        if (std::string(name) != "GameName") EXPECT_EQ(go->tag, "Button") << name;
+    }
+}
+
+}  // namespace
+
+TEST_F(MainMenuTest, ControlsAreTappableAtEveryWindowShape) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.rt.camera().setViewport(w, hgt);
+        enterMenu();
+        expectControlsInside(h);
+    }
+}
+
+TEST_F(MainMenuTest, GameModeButtonsOpenTheirScreens) {
+    enterMenu();
+    ASSERT_TRUE(h.tapObject("DotJourney"));
+    EXPECT_EQ(Scene::CURRENT_SCENE, "WorldSelect");
+    enterMenu();
+    ASSERT_TRUE(h.tapObject("Tutorial"));
+    EXPECT_EQ(Scene::CURRENT_SCENE, "HowToPlay");
+}
+
+TEST_F(MainMenuTest, NightModeButtonRepaintsTheMenuAtOnce) {
+    enterMenu();
+    auto* title = h.find("GameName")->getComponent<engine::TextRenderer>();
+    auto* caption = h.find("DotJourney")->findChild("Text")->getComponent<engine::TextRenderer>();
+    engine::Color captionBefore = caption->color;
+    EXPECT_EQ(title->color, Flux::DAY_TEXT);
+    ASSERT_TRUE(h.tapObject("NightMode"));
+    EXPECT_EQ(h.prefs().getInt(Pref::FLUX_STATE, 0), 1);
+    EXPECT_EQ(h.rt.camera().backgroundColor, Flux::NIGHT_BACKGROUND);
+    EXPECT_EQ(title->color, Flux::NIGHT_TEXT);
+    EXPECT_EQ(h.find("Label")->getComponent<engine::TextRenderer>()->color, Flux::NIGHT_TEXT);
+    EXPECT_EQ(h.find("NightMode")->getComponent<engine::SpriteRenderer>()->sprite->name, "NightModeOn");
+    EXPECT_EQ(caption->color, captionBefore) << "captions keep the contrast chosen for their button";
+
+    enterMenu();  // a later visit starts in night mode
+    EXPECT_EQ(h.rt.camera().backgroundColor, Flux::NIGHT_BACKGROUND);
+    EXPECT_EQ(h.find("GameName")->getComponent<engine::TextRenderer>()->color, Flux::NIGHT_TEXT);
+}
+
+TEST_F(MainMenuTest, UnderlineSpansMostOfTheWindowOnceShown) {
+    h.rt.camera().setViewport(1080, 1920);
+    h.enter(Scene::MAIN_MENU);
+    GameObject* underline = h.find("Underline");
+    EXPECT_EQ(underline->transform().rectSize, engine::Vec2(0, 0));
+    EXPECT_FALSE(underline->getComponent<engine::SpriteRenderer>()->enabled()) << "nothing drawn while hidden";
+    h.seconds(2.f);
+    EXPECT_EQ(underline->transform().rectSize, engine::Vec2(864, 10));
+    auto* sr = underline->getComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(sr->enabled());
+    EXPECT_NEAR(sr->size.x, 0.8f * h.rt.camera().visibleWorldWidth(), 1e-3);
+}
