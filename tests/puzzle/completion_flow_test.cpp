@@ -1,0 +1,137 @@
+#include "analytics/analytics_hooks.h"
+#include "board_fixture.h"
+#include "engine/registry.h"
+#include "puzzle/ads/ads_controller.h"
+#include "screens/scene.h"
+#include "startup/run_options.h"
+
+namespace {
+
+struct CompletionFlow : BoardFixture {
+    void TearDown() override { RunOptions::adsEnabled = false; }
+    void completeThreeByThree() {
+        dragAndRelease({7, 6, 3, 0, 1, 2, 5, 8});
+        h.frames(1);
+    }
+};
+
+TEST_F(CompletionFlow, GamePlaySavesCountsAndShowsTheNextLevelPopup) {
+    store->SaveWorld(0);
+    store->levelNum = 0;
+    play();
+    completeThreeByThree();
+    EXPECT_TRUE(brain().playerWonGame);
+    EXPECT_FALSE(brain().isInputEnabled);
+    EXPECT_EQ(h.prefs().getInt("World1LevelCompleted", -9), 0);
+    EXPECT_EQ(h.prefs().getInt("session", 0), 1);
+    EXPECT_EQ(AnalyticsHooks::sessionsReached, std::vector<int>{1});
+    ASSERT_EQ(AnalyticsHooks::levelsPlayed.size(), 1u);
+    EXPECT_EQ(AnalyticsHooks::levelsPlayed[0].level, 1);
+    EXPECT_EQ(AnalyticsHooks::levelsPlayed[0].difficulty, "1");
+    EXPECT_NE(h.find("LevelCompletedPopup(Clone)"), nullptr);
+    int wins = 0;
+    for (auto& s : h.rt.soundsPlayed()) wins += s.clip == "Win";
+    EXPECT_EQ(wins, 1);
+    h.frames(5);  // the latch keeps it from completing twice
+    EXPECT_EQ(h.prefs().getInt("session", 0), 1);
+}
+
+TEST_F(CompletionFlow, TheLastLevelOfAWorldShowsWorldCompleted) {
+    store->SaveWorld(3);
+    store->levelNum = 159;
+    play();
+    completeThreeByThree();
+    EXPECT_NE(h.find("WorldCompleted(Clone)"), nullptr);
+    EXPECT_EQ(h.find("LevelCompletedPopup(Clone)"), nullptr);
+    EXPECT_EQ(h.prefs().getInt("World1Leve4Completed", -9), 159);
+    EXPECT_EQ(h.prefs().getInt("session", 0), 1);
+}
+
+TEST_F(CompletionFlow, WithAnAdTheCompletionWaitsForTheCardToClose) {
+    RunOptions::adsEnabled = true;
+    play();
+    completeThreeByThree();
+    ASSERT_NE(h.find("ShowAd"), nullptr);
+    EXPECT_FALSE(brain().playerWonGame);
+    h.frames(10);
+    EXPECT_EQ(h.find("LevelCompletedPopup(Clone)"), nullptr);
+    h.tapObject("CloseAd");
+    h.frames(2);
+    EXPECT_EQ(h.find("ShowAd"), nullptr);
+    EXPECT_TRUE(brain().playerWonGame);
+    EXPECT_NE(h.find("LevelCompletedPopup(Clone)"), nullptr);
+    EXPECT_EQ(h.prefs().getInt("session", 0), 1);
+}
+
+TEST_F(CompletionFlow, EndlessBoardsSaveNothingAndLoadAnotherRandomBoard) {
+    play("DotInfinity");
+    completeThreeByThree();
+    h.frames(1);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "DotInfinity");
+    EXPECT_FALSE(h.prefs().hasKey("World1LevelCompleted"));
+    EXPECT_EQ(h.prefs().getInt("session", 0), 0);
+    EXPECT_NE(BrainOfGame::find(), nullptr);
+    EXPECT_FALSE(BrainOfGame::find()->playerWonGame);
+}
+
+struct TenthLevelPrompt : BoardFixture {
+    void SetUp() override {
+        BoardFixture::SetUp();
+        if (!engine::Registry::findTemplate("RatePopup"))
+            engine::Registry::addTemplate("RatePopup", [](engine::GameObject&) {});
+    }
+    bool promptShown() { return h.find("RatePopup(Clone)") != nullptr; }
+};
+
+TEST_F(TenthLevelPrompt, OpensOnceOnTheTenthLevelOfTheFirstWorld) {
+    store->SaveWorld(0);
+    store->levelNum = 9;
+    play();
+    EXPECT_TRUE(promptShown());
+    EXPECT_EQ(h.prefs().getInt("rate10LevelShown", 0), 1);
+    play();
+    EXPECT_FALSE(promptShown());
+}
+
+TEST_F(TenthLevelPrompt, OtherLevelsAndRatedGamesShowNoPrompt) {
+    struct Case { int world, level, rated; };
+    for (Case c : {Case{0, 10, 0}, Case{1, 9, 0}, Case{0, 9, 1}}) {
+        h.prefs().setInt("RateStatus", c.rated);
+        store->SaveWorld(c.world);
+        store->levelNum = c.level;
+        play();
+        EXPECT_FALSE(promptShown()) << c.world << " " << c.level;
+    }
+}
+
+TEST_F(TenthLevelPrompt, AlsoOpensOnTheEndlessBoard) {
+    store->SaveWorld(0);
+    store->levelNum = 9;
+    play("DotInfinity");
+    EXPECT_TRUE(promptShown());
+}
+
+TEST(AdsController, CallsBackOnceAtOnceWhenAdsAreOff) {
+    Harness h;
+    int calls = 0;
+    AdsController::instance().ShowInterstitialAd([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    AdsController::instance().ShowRewardedAd();
+    h.frames(1);
+    EXPECT_EQ(h.find("ShowAd"), nullptr);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(AdsController, TheHouseCardCallsBackOnceHoweverItCloses) {
+    Harness h;
+    RunOptions::adsEnabled = true;
+    int calls = 0;
+    AdsController::instance().ShowInterstitialAd([&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    h.rt.destroy(h.find("ShowAd"));
+    h.frames(2);
+    EXPECT_EQ(calls, 1);
+    RunOptions::adsEnabled = false;
+}
+
+}  // namespace

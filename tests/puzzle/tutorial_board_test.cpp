@@ -1,0 +1,60 @@
+#include "board_fixture.h"
+#include "puzzle/board/board_generator.h"
+
+namespace {
+
+struct TutorialBoard : BoardFixture {
+    void step(int n) {
+        BoardGenerator::tutorialLevel = n;
+        play("InteractiveTutorial");
+    }
+    std::string text(const char* name) { return h.find(name)->getComponent<engine::TextRenderer>()->text; }
+    bool tileShown(int k) { return brain().getComponent<BoardGenerator>()->tempTiles[size_t(k)]->activeSelf(); }
+};
+
+TEST_F(TutorialBoard, StepZeroRevealsItsSecondTextAfterOneAndAHalfSeconds) {
+    step(0);
+    EXPECT_EQ(text("Counter"), "1/4");
+    EXPECT_EQ(text("TutorialText"), "In Tessaline you connect DOTS.");
+    EXPECT_EQ(path(), std::vector<int>{0});
+    h.seconds(1.3f);
+    EXPECT_EQ(text("TutorialText"),
+              "In Tessaline you connect DOTS.\n\nTap/Drag to the grey DOT\nto connect.");
+}
+
+TEST_F(TutorialBoard, StepTwoShowsSquaresAtOnceAndLateCellsAfterThreeSeconds) {
+    step(2);
+    auto* builder = brain().getComponent<BoardGenerator>();
+    EXPECT_EQ(builder->tempTiles[0]->tag, "BlockedTile");
+    EXPECT_EQ(builder->tempTiles[4]->tag, "BlockedTile");
+    for (int k : {2, 5, 6, 7, 8}) EXPECT_FALSE(tileShown(k)) << k;
+    h.seconds(3.f);
+    for (int k : {2, 5, 6, 7, 8}) EXPECT_TRUE(tileShown(k)) << k;
+    EXPECT_TRUE(text("TutorialText").ends_with("Here! Now solve."));
+}
+
+TEST_F(TutorialBoard, StepOneRemovesCellsAndCompletesIntoItsPopupStayingTouchable) {
+    step(1);
+    for (int k : {0, 3, 5, 8}) EXPECT_FALSE(tileShown(k)) << k;
+    h.seconds(3.f);
+    dragAndRelease({6, 7, 4, 1, 2});
+    h.frames(1);
+    EXPECT_TRUE(brain().playerWonGame);
+    EXPECT_TRUE(brain().isInputEnabled);
+    EXPECT_NE(h.find("TutorialPopup1(Clone)"), nullptr);
+    EXPECT_EQ(h.prefs().getInt("session", 0), 0);
+    // Still touchable under the popup: a press on a piece cuts the path.
+    brain().TouchTile(*brain().playerOnPath[2]);
+    EXPECT_EQ(path(), (std::vector<int>{6, 7, 4}));
+}
+
+TEST_F(TutorialBoard, LaterStepNumbersHaveNoBoardAndIgnoreTouches) {
+    step(4);
+    EXPECT_EQ(text("Counter"), "5/4");
+    EXPECT_EQ(text("TutorialText"), "");
+    EXPECT_TRUE(path().empty());
+    h.tap({0, 0, 0});
+    EXPECT_TRUE(path().empty());
+}
+
+}  // namespace
