@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "progress/save_level_information.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 #include "support/harness.h"
 
 namespace {
+
+// Run-wide objects with a small 2 x 2 level current, so the board screens
+// have a board to build.
+void startRun(Harness& h) {
+    h.createRunWide();
+    auto* store = SaveLevelInformation::find();
+    store->numOfRows = store->numOfColumns = 2;
+    store->numOfSteps = 4;
+}
 
 struct BackCase {
     std::string from;        // screen being shown
@@ -17,7 +27,7 @@ class BackKeyTable : public ::testing::TestWithParam<BackCase> {};
 TEST_P(BackKeyTable, StepsBackPerScreenAndLogsTheLastScene) {
     const BackCase& c = GetParam();
     Harness h;
-    h.createRunWide();
+    startRun(h);
     h.enter(c.before);
     h.enter(c.from);
     h.seconds(0.2f);  // the pager takes keys 0.1 s after "World" is entered
@@ -47,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BackKey, GamePlayOpensThePausePopupAndASecondPressClosesIt) {
     Harness h;
-    h.createRunWide();
+    startRun(h);
     h.enter("GamePlay");
     h.back();
     ASSERT_NE(h.find("PausePopup(Clone)"), nullptr);
@@ -60,7 +70,7 @@ TEST(BackKey, GamePlayOpensThePausePopupAndASecondPressClosesIt) {
 TEST(BackKey, GamePlayIgnoresTheKeyWhileTheLevelEndOrAdDialogIsOpen) {
     for (const char* popupName : {"LevelCompletedPopup(Clone)", "ShowAd(Clone)"}) {
         Harness h;
-        h.createRunWide();
+        startRun(h);
         h.enter("GamePlay");
         auto& popup = h.rt.createObject(popupName);
         popup.tag = "Popup";
@@ -75,7 +85,7 @@ TEST(BackKey, GamePlayIgnoresTheKeyWhileTheLevelEndOrAdDialogIsOpen) {
 TEST(BackKey, CreditsAndStudioCloseAnOpenPopupBeforeLeaving) {
     for (const char* screen : {"Credits", "DotStudio"}) {
         Harness h;
-        h.createRunWide();
+        startRun(h);
         h.enter("HowToPlay");
         h.enter(screen);
         h.rt.instantiate(Provider::getTemplate("RatePopup"));
@@ -88,7 +98,7 @@ TEST(BackKey, CreditsAndStudioCloseAnOpenPopupBeforeLeaving) {
 
 TEST(BackKey, FirstScreenOfARunHasNowhereToGoBack) {
     Harness h;
-    h.createRunWide();
+    startRun(h);
     h.back();
     EXPECT_EQ(Scene::CURRENT_SCENE, "Splash");
     EXPECT_FALSE(h.rt.screenChangePending());
