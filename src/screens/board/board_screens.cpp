@@ -1,16 +1,21 @@
 // The three board screens: the level journey's "GamePlay", the endless
 // "DotInfinity" and the four-step "InteractiveTutorial".
+#include "devtools/game/level_saver.h"
 #include "engine/runtime.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "puzzle/board/board_generator.h"
 #include "screens/board/board_screen.h"
 #include "screens/provider.h"
 #include "screens/ui/ui_kit.h"
+#include "startup/run_options.h"
 
 namespace {
 
 engine::ScreenRegistration gamePlay("GamePlay", [](engine::Runtime& rt) {
     board_screen::build(rt, board_screen::levelTitle());
+    // Developer export walk through a world, level by level.
+    if (RunOptions::exportMode == "levels") rt.createObject("LevelExport").addComponent<LevelSaver>();
+    if (RunOptions::exportMode == "solutions") rt.createObject("SolutionExport").addComponent<SolutionSaver>();
 });
 
 engine::ScreenRegistration dotInfinity("DotInfinity", [](engine::Runtime& rt) {
