@@ -21,6 +21,20 @@ MainMenuLayout MainMenuLayout::forCamera(const engine::Camera& camera) {
     l.labelY = bottom + kSpaceL + kTextCaption / 2;
     l.bottomRowY = l.labelY + kTextCaption / 2 + kSpaceXS + kRoundButton / 2;
     l.underlineY = l.bottomRowY + kRoundButton / 2 + kSpaceM;
-    l.modesCenterY = (l.taglineY - kTextBody / 2 + l.underlineY) / 2;
+    float modesHeight = kModeCount * kWideButton.y + (kModeCount - 1) * kSpaceM;
+    float freeTop = l.taglineY - kTextBody / 2 - kSpaceL;
+    float freeBottom = l.underlineY + kSpaceL;
+    float free = freeTop - freeBottom - modesHeight;
+    // A 2-row picture needs about 2.2 cells of height plus a gap below it.
+    l.previewCell = free >= 1.3f ? std::min(0.62f, (free - kSpaceL) / 2.2f) : 0;
+    if (l.previewCell > 0) {
+        float previewHeight = 2.2f * l.previewCell;
+        float slack = (free - previewHeight - kSpaceL) / 2;
+        l.previewY = freeTop - slack - previewHeight / 2;
+        l.modesCenterY = freeBottom + slack + modesHeight / 2;
+    } else {
+        l.previewY = 0;
+        l.modesCenterY = (l.taglineY - kTextBody / 2 + l.underlineY) / 2;
+    }
     return l;
 }

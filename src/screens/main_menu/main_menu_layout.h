@@ -6,8 +6,10 @@ namespace engine { class Camera; }
 // Where the main menu's groups sit for the current window. The play area
 // (5.625 x 10) is always visible; on taller windows the top bar moves up and
 // the bottom bar down with the window's edges, so the extra height goes to
-// the space around the game modes instead of an empty band.
+// the space around the game modes, where a small picture of the game fills
+// what would otherwise be an empty band.
 struct MainMenuLayout {
+    static constexpr int kModeCount = 4;
     float topRowY;       // night-mode and sound buttons
     float titleY;        // the game's name
     float taglineY;
@@ -16,6 +18,8 @@ struct MainMenuLayout {
     float bottomRowY;    // centre of the bottom buttons
     float labelY;        // their captions below them
     float sideX;         // x of the top row's side buttons
+    float previewY;      // the path picture between tagline and game modes,
+    float previewCell;   // with its cell pitch; 0 when the window has no room
 
     static MainMenuLayout forCamera(const engine::Camera& camera);
 };

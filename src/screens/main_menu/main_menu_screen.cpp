@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "art/art.h"
 #include "engine/runtime.h"
 #include "motion/choreography/bottom_bar_director.h"
 #include "motion/choreography/item_group_directors.h"
@@ -13,6 +14,7 @@
 #include "screens/board/generator.h"
 #include "screens/main_menu/main_menu_layout.h"
 #include "screens/main_menu/menu_icons.h"
+#include "screens/main_menu/path_preview.h"
 #include "screens/main_menu/pixel_rect_sprite.h"
 #include "screens/scene.h"
 #include "screens/tags.h"
@@ -49,6 +51,7 @@ GameObject& buildTopBar(Runtime& rt, const MainMenuLayout& l) {
     title.getComponent<engine::TextRenderer>()->bold = true;
     title.addComponent<engine::BoxCollider2D>()->size = {4.2f, kTextTitle * 1.2f};
     ui::makeText(rt, "Tagline", "One line through every dot", {0, l.taglineY, 0}, kTextBody, kInk, &bar);
+    if (l.previewCell > 0) buildPathPreview(rt, &bar, {0, l.previewY, 0}, l.previewCell);
     GameObject& volume = roundButton(rt, "Volume", "VolumeOn", {l.sideX, l.topRowY, 0}, &bar);
     if (rt.settings().getInt("VolumeStatus", 1) < 1)
         volume.getComponent<engine::SpriteRenderer>()->sprite = ui::spriteOrNull("VolumeOff");
@@ -126,6 +129,7 @@ GameObject& buildBottomBar(Runtime& rt, const MainMenuLayout& l) {
 }
 
 engine::ScreenRegistration mainMenu(Scene::MAIN_MENU, [](Runtime& rt) {
+    art::registerAll();  // idempotent; the menu can be the first screen of a scripted run
     registerMenuIcons();
     MainMenuLayout layout = MainMenuLayout::forCamera(rt.camera());
     GameObject& topBar = buildTopBar(rt, layout);
