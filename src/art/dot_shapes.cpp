@@ -29,7 +29,6 @@ Sdf wave(int count, float depth) {
     return [=](float x, float y) { return radial(x, y, [=](float a) { return 1 - depth + depth * std::cos(a * count); }); };
 }
 float heart(float x, float y) {
-    y += 0.15f;
     float lobes = unite(circle(x - 0.42f, y - 0.32f, 0.5f), circle(x + 0.42f, y - 0.32f, 0.5f));
     float tip = polygon(x, y, {{-0.88f, 0.12f}, {0.88f, 0.12f}, {0, -0.85f}});
     return unite(lobes, tip);
@@ -55,12 +54,13 @@ std::vector<Sdf> shapes() {
     s.push_back(ngon(6, 0));
     s.push_back(ngon(8, 22.5f));
     // Sharp stars, 4 to 8 points.
-    for (int p = 4; p <= 8; ++p) s.push_back(star(p, 0.42f));
+    for (int p = 4; p <= 8; ++p) s.push_back(star(p, 0.4f));
     // Plump stars with rounded tips.
-    for (int p = 4; p <= 8; ++p) s.push_back(star(p, 0.66f, 0.08f));
+    s.push_back(poly(starPoints(4, 0.92f, 0.55f, 45), 0.08f));  // turned to the diagonals
+    for (int p = 5; p <= 8; ++p) s.push_back(star(p, 0.66f, 0.08f));
     // Hearts, flowers.
     s.push_back(heart);
-    s.push_back(flower(4, 0.45f));
+    s.push_back(flower(4, 0.45f, kPi / 4));
     s.push_back(flower(5, 0.5f));
     s.push_back(flower(6, 0.55f));
     s.push_back(flower(8, 0.62f));
@@ -105,9 +105,9 @@ std::vector<Sdf> shapes() {
     s.push_back([](float x, float y) { return box(x, y, 0.98f, 0.5f, 0.5f); });
     s.push_back([](float x, float y) { return intersect(circle(x, y + 0.45f, 1), -(y + 0.45f)); });
     s.push_back([](float x, float y) { return intersect(circle(x - 0.6f, y + 0.6f, 1.4f), circle(x + 0.6f, y - 0.6f, 1.4f)); });
-    // Pointy-top hexagon, heptagon, decagon.
+    // Pointy-top hexagon, slanted capsule, decagon.
     s.push_back(ngon(6, 90));
-    s.push_back(ngon(7));
+    s.push_back([](float x, float y) { return segment(x, y, -0.58f, -0.58f, 0.58f, 0.58f, 0.4f); });
     s.push_back(ngon(10, 90, 0.02f));
     // Framed shapes.
     s.push_back([](float x, float y) { return cut(box(x, y, 0.88f, 0.88f, 0.2f), box(x, y, 0.42f, 0.42f, 0.1f)); });
