@@ -12,7 +12,7 @@ bool contains(const std::string& s, const std::string& part) { return s.find(par
 
 void setSwitchCaption(engine::GameObject& popup, const std::string& button, const std::string& prefix,
                       const std::string& key) {
-    engine::GameObject* b = popup.findChild(button);
+    engine::GameObject* b = ui::findDescendant(popup, button);
     if (!b) return;
     if (engine::TextRenderer* text = ui::caption(*b))
         text->text = prefix + (popup.runtime().settings().getFloat(key, 1) < 0.5f ? "Off" : "On");

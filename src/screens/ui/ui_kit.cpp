@@ -56,6 +56,14 @@ engine::GameObject& makePanel(engine::Runtime& rt, const std::string& name, cons
     return go;
 }
 
+engine::GameObject* findDescendant(const engine::GameObject& root, const std::string& name) {
+    for (engine::GameObject* child : root.children()) {
+        if (child->name == name) return child;
+        if (engine::GameObject* found = findDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 engine::TextRenderer* caption(engine::GameObject& button) {
     engine::GameObject* t = button.findChild("Text");
     return t ? t->getComponent<engine::TextRenderer>() : nullptr;

@@ -33,6 +33,9 @@ engine::GameObject& makePanel(engine::Runtime& rt, const std::string& name, cons
 // Looks a sprite up by name; null when the art has none of that name.
 engine::SpriteRef spriteOrNull(const std::string& name);
 
+// First object named `name` below `root` (depth first), or null.
+engine::GameObject* findDescendant(const engine::GameObject& root, const std::string& name);
+
 // The caption child of a button made by makeButton (null when it has none).
 engine::TextRenderer* caption(engine::GameObject& button);
 

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/sprite.h"
+#include "progress/endless/dot_infinity_counter.h"
+#include "progress/save_level_information.h"
+#include "screens/buttons/button_actions.h"
+#include "screens/provider.h"
+#include "screens/scene.h"
+#include "screens/ui/ui_kit.h"
+#include "support/harness.h"
+#include "theme/audio/check_audio_setting.h"
+
+namespace {
+
+std::string caption(engine::GameObject* popup, const char* button) {
+    return ui::findDescendant(*popup, button)->findChild("Text")->getComponent<engine::TextRenderer>()->text;
+}
+
+TEST(AudioSwitches, TogglesRewriteTheCombinedStatusCaptionsAndVolumeSprite) {
+    for (const char* name : {"VolumeOn", "VolumeOff"})
+        if (!engine::SpriteLibrary::find(name)) engine::SpriteLibrary::add(std::make_shared<engine::Sprite>(engine::Sprite{name}));
+    Harness h;
+    h.createRunWide();
+    EXPECT_EQ(h.prefs().getFloat("VolumeStatus", -1), 1);  // stored at start-up
+    h.enter("Credits");
+    auto& volume = ui::makeButton(h.rt, "Volume", "", "", {0, 0, 0}, {1, 1});
+    ButtonActions::performButtonAction(volume);
+    h.frames(1);
+    engine::GameObject* popup = h.find("AudioPopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(caption(popup, "VolumeUi"), "UI - On");
+
+    ButtonActions::performButtonAction(*ui::findDescendant(*popup, "VolumeUi"));
+    EXPECT_EQ(caption(popup, "VolumeUi"), "UI - Off");
+    EXPECT_EQ(h.prefs().getFloat("VolumeStatus", -1), 1);  // music still on
+    EXPECT_EQ(volume.getComponent<engine::SpriteRenderer>()->sprite->name, "VolumeOn");
+    EXPECT_EQ(h.find("InputManager")->getComponent<engine::AudioSource>()->volume, 0);
+
+    ButtonActions::performButtonAction(*ui::findDescendant(*popup, "VolumeMusic"));
+    EXPECT_EQ(caption(popup, "VolumeMusic"), "Music - Off");
+    EXPECT_EQ(h.prefs().getFloat("VolumeStatus", -1), 0);
+    EXPECT_EQ(volume.getComponent<engine::SpriteRenderer>()->sprite->name, "VolumeOff");
+    EXPECT_EQ(h.find("MusicPlayer")->getComponent<engine::AudioSource>()->volume, 0);
+
+    // A source set up now follows the combined status only.
+    auto& late = h.rt.createObject("Late");
+    late.addComponent<engine::AudioSource>();
+    late.addComponent<CheckAudioSetting>();
+    EXPECT_EQ(late.getComponent<engine::AudioSource>()->volume, 0);
+}
+
+TEST(AudioSwitches, MusicKeepsPlayingAcrossScreensAndMutingOnlySilencesIt) {
+    Harness h;
+    h.createRunWide();
+    auto* music = h.find("MusicPlayer")->getComponent<engine::AudioSource>();
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_TRUE(music->loop);
+    music->play();
+    size_t started = h.rt.soundsPlayed().size();
+    h.enter("Credits");
+    h.enter("WorldSelect");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(h.rt.soundsPlayed().size(), started);
+    SaveLevelInformation::find()->toggleMusicAudio();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->volume, 0);
+}
+
+TEST(InputRouting, ButtonsClickAndTheTitleCountsTwentyTapsSilently) {
+    Harness h;
+    h.createRunWide();
+    h.enter("HowToPlay");
+    auto clicks = [&] {
+        int n = 0;
+        for (auto& s : h.rt.soundsPlayed()) n += s.object == "InputManager";
+        return n;
+    };
+    auto& title = h.rt.createObject("GameName");
+    title.addComponent<engine::BoxCollider2D>()->size = {2, 1};
+    title.transform().localPosition = {0, -4, 0};
+    for (int i = 0; i < 19; ++i) h.tap({0, -4, 0});
+    EXPECT_EQ(h.prefs().getInt("StarEnabled", 0), 0);
+    h.tap({0, -4, 0});
+    EXPECT_EQ(h.prefs().getInt("StarEnabled", 0), 1);
+    EXPECT_EQ(clicks(), 0);
+    if (engine::AudioLibrary::find("Click")) {
+        h.tapObject("LoadTuturial");
+        EXPECT_EQ(clicks(), 1);
+    }
+}
+
+TEST(EndlessCounter, ThreeDigitsCountingBoardsSinceTheMainMenu) {
+    EXPECT_EQ(DotInfinityCounter::format(1), "001");
+    EXPECT_EQ(DotInfinityCounter::format(42), "042");
+    EXPECT_EQ(DotInfinityCounter::format(100), "100");
+    EXPECT_EQ(DotInfinityCounter::format(1000), "1000");
+
+    Harness h;
+    h.createRunWide();
+    auto setLevel = [] {
+        auto* store = SaveLevelInformation::find();
+        store->numOfRows = store->numOfColumns = 2;
+        store->numOfSteps = 4;
+    };
+    auto counterText = [&] { return h.find("DotInfinityCounter")->getComponent<engine::TextRenderer>()->text; };
+    for (int i = 0; i < 5; ++i) { setLevel(); h.enter("DotInfinity"); }
+    EXPECT_EQ(counterText(), "005");
+    // Another screen keeps the streak; the main menu ends it.
+    h.enter("Credits");
+    setLevel();
+    h.enter("DotInfinity");
+    EXPECT_EQ(counterText(), "006");
+    DotInfinityCounter::reset();  // what entering "MainMenu" does
+    setLevel();
+    h.enter("DotInfinity");
+    EXPECT_EQ(counterText(), "001");
+}
+
+}  // namespace
