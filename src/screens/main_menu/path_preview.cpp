@@ -24,6 +24,9 @@ engine::GameObject& buildPathPreview(engine::Runtime& rt, engine::GameObject* pa
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c) {
             bool blocked = r == square.row && c == square.column;
+            if (blocked)  // a light rim keeps the square's edge on the dark night background
+                ui::makePanel(rt, "PreviewSquareEdge", "Square", at({r, c}), {cell * 0.94f, cell * 0.94f}, kBlockedEdge,
+                              &root, 0);
             ui::makePanel(rt, blocked ? "PreviewSquare" : "PreviewTile", blocked ? "Square" : "Tile", at({r, c}),
                           {cell * 0.86f, cell * 0.86f}, blocked ? kBlockedCell : kOpenCell, &root, 1);
         }
