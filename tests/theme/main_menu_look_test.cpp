@@ -25,7 +25,7 @@ public:
 };
 
 // Every object the dispatch and the input manager know by name is on screen,
-// tappable and inside the window at the given aspect.
+// tappable and inside the window of the given shape.
 void expectControlsInside(Harness& h) {
     float halfW = h.rt.camera().visibleWorldWidth() / 2, halfH = h.rt.camera().visibleWorldHeight() / 2;
     for (const char* name : {"NightMode", "GameName", "Volume", "DotJourney", "DotInfinitySelection", "DotStudio",
