@@ -1,5 +1,6 @@
 // The 60 dot styles of the dot studio: distinct filled shapes, each centred
 // in a board cell, drawn white so the studio palette can tint them.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -33,10 +34,12 @@ float heart(float x, float y) {
     float tip = polygon(x, y, {{-0.88f, 0.12f}, {0.88f, 0.12f}, {0, -0.85f}});
     return unite(lobes, tip);
 }
+// Teeth with sloped flanks, so the outline stays smooth enough to anti-alias.
 float gear(float x, float y, int teeth) {
-    float a = std::atan2(y, x);
-    float tooth = std::cos(a * teeth) > 0 ? 1.f : 0.78f;
-    return circle(x, y, tooth);
+    return radial(x, y, [teeth](float a) {
+        float t = std::clamp(std::cos(a * teeth) * 2.5f, -1.f, 1.f);
+        return 0.88f + 0.12f * t;
+    });
 }
 
 std::vector<Sdf> shapes() {

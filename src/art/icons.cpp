@@ -109,11 +109,11 @@ void registerIcons() {
         return unite(unite(top, band), jewels);
     });
     addShape("Trophy", kIcon, [](float x, float y) {
-        float bowl = intersect(circle(x, y - 0.2f, 0.55f), box(x, y - 0.45f, 0.6f, 0.45f));
-        float rim = box(x, y - 0.78f, 0.58f, 0.06f);
-        float handles = unite(arc(x + 0.55f, y - 0.35f, 0.22f, 0.06f, 90, 270), arc(x - 0.55f, y - 0.35f, 0.22f, 0.06f, -90, 90));
-        float stem = box(x, y + 0.45f, 0.08f, 0.2f);
-        float base = box(x, y + 0.72f, 0.36f, 0.1f, 0.04f);
+        float bowl = intersect(circle(x, y - 0.75f, 0.6f), y - 0.75f);  // half disc under the rim
+        float rim = box(x, y - 0.75f, 0.64f, 0.07f);
+        float handles = unite(arc(x + 0.6f, y - 0.5f, 0.24f, 0.06f, 90, 270), arc(x - 0.6f, y - 0.5f, 0.24f, 0.06f, -90, 90));
+        float stem = box(x, y + 0.1f, 0.08f, 0.26f);
+        float base = box(x, y + 0.5f, 0.36f, 0.1f, 0.04f);
         return unite(unite(bowl, rim), unite(handles, unite(stem, base)));
     });
     // Five rating stars in a row.
