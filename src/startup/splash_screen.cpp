@@ -1,4 +1,5 @@
 // The "Splash" screen: the first screen of every run.
+#include "art/art.h"
 #include "engine/runtime.h"
 #include "screens/scene.h"
 #include "startup/run_options.h"
@@ -8,10 +9,15 @@
 
 namespace {
 
+// The manager places the studio name at x = 1 with scale 0.8 in portrait;
+// the lines sit left of it by the same amount, so they are centred under the
+// quads.
+constexpr float kLineOffsetX = -1.25f;
+
 void addStudioLine(engine::GameObject& studio, const char* name, const char* text, float y, float fontSize,
                    bool bold) {
     engine::GameObject& line = studio.runtime().createObject(name, &studio);
-    line.transform().localPosition = {0, y, 0};
+    line.transform().localPosition = {kLineOffsetX, y, 0};
     auto* label = line.addComponent<engine::TextRenderer>();
     label->text = text;
     label->fontSize = fontSize;
@@ -20,8 +26,7 @@ void addStudioLine(engine::GameObject& studio, const char* name, const char* tex
 }
 
 void buildSplash(engine::Runtime& rt) {
-    // TODO(art): call art::registerAll() (art/art.h) here once the art library
-    // defines it, so the quad sprite and sound below are found.
+    art::registerAll();
     // The run-wide objects exist from the first screen on.
     createRunWideObjects(rt);
     rt.camera().backgroundColor = Flux::backgroundColor(Flux::storedNightMode());
