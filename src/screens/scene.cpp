@@ -9,7 +9,7 @@ engine::ResetRegistration reset([] {
 });
 }
 
-void Scene::loadLevel(const std::string& levelName) {
+void Scene::loadLevel(std::string levelName) {
     engine::Log::info("Opening :" + levelName);
     PENULTIMATE_SCENE = CURRENT_SCENE;
     CURRENT_SCENE = levelName;

@@ -24,7 +24,7 @@ public:
 
     // Logs "Opening :" + name, shifts the history and asks the runtime to
     // show the screen at the end of the frame.
-    static void loadLevel(const std::string& levelName);
+    static void loadLevel(std::string levelName);  // by value: callers pass the history fields
     // The screen that follows the splash.
     static void loadSceneAfterSplash();
 };
