@@ -128,6 +128,11 @@ inline std::optional<AppOptions> parseCommandLine(const std::vector<std::string>
         error = "--frames runs headless; add --headless";
         return std::nullopt;
     }
+    if (o.headless && !o.frames && o.script.empty()) {
+        // Nothing would ever end such a run: the game only quits on a player's back key.
+        error = "--headless needs --script FILE or --frames N";
+        return std::nullopt;
+    }
     if (o.frames && !o.script.empty()) {
         error = "--frames and --script do not go together; the script says how many frames to run";
         return std::nullopt;

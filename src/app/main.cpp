@@ -48,8 +48,7 @@ int runHeadless(engine::Runtime& rt, const AppOptions& o) {
         engine::script::ScriptRunner runner(rt, std::cout, std::cerr);
         return runner.runFile(o.script);
     }
-    if (o.frames) engine::headless::runFrames(rt, int(*o.frames));
-    else engine::headless::runUntilQuit(rt);
+    engine::headless::runFrames(rt, int(*o.frames));
     return 0;
 }
 

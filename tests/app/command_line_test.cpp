@@ -47,6 +47,7 @@ TEST(CommandLine, RejectsBadCommandLinesWithAReason) {
         {{"--script", "s.txt"}, "add --headless"},
         {{"--frames", "3"}, "add --headless"},
         {{"--headless", "--frames", "3", "--script", "s.txt"}, "do not go together"},
+        {{"--headless"}, "--headless needs --script FILE or --frames N"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
     };
     for (const Case& c : cases) {

@@ -19,8 +19,4 @@ int runFrames(Runtime& rt, int frames) {
     return done;
 }
 
-void runUntilQuit(Runtime& rt) {
-    while (!rt.quitRequested()) rt.step(kFrameTime);
-}
-
 }  // namespace engine::headless

@@ -15,7 +15,4 @@ int framesFor(double seconds);
 // Returns the number of frames run.
 int runFrames(Runtime& rt, int frames);
 
-// Runs frames until the game asks to quit.
-void runUntilQuit(Runtime& rt);
-
 }  // namespace engine::headless
