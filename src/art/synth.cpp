@@ -28,33 +28,52 @@ float sine(float phase) {
     return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * f;
 }
 
+namespace {
+constexpr int kWave = 2048;
+
+// One cycle of the voice's harmonics, so a sample costs one table lookup
+// whatever the number of partials.
+std::vector<float> waveTable(const std::vector<float>& partials) {
+    std::vector<float> w(kWave + 1);
+    for (int i = 0; i <= kWave; ++i) {
+        float s = 0;
+        for (size_t p = 0; p < partials.size(); ++p) s += partials[p] * sine(float(p + 1) * i / kWave);
+        w[size_t(i)] = s;
+    }
+    return w;
+}
+}  // namespace
+
 void add(std::vector<float>& out, const Voice& v, bool wrap) {
-    if (out.empty()) return;
+    if (out.empty() || v.length <= 0) return;
+    const std::vector<float> wave = waveTable(v.partials);
     const int n = int(v.length * kRate);
+    const int size = int(out.size());
     const int start = int(v.start * kRate);
     const float dt = 1.f / kRate;
-    const float releaseStart = std::max(0.f, v.length - v.release);
+    const int attackEnd = std::max(1, int(v.attack * kRate));
+    const int releaseStart = std::max(0, n - std::max(1, int(v.release * kRate)));
     const float fall = std::exp(-dt / std::max(v.decay, 1e-3f));
-    float level = 1;
-    std::vector<float> phase(v.partials.size(), 0.f);
+    // Glide: the frequency is multiplied by a constant step each sample.
+    const float glideStep = v.glide != 0 ? std::exp2(v.glide / float(n)) : 1.f;
+    float step = v.hz * kWave * dt;  // table positions per sample
+    float pos = 0, level = v.gain;
     for (int i = 0; i < n; ++i) {
         int at = start + i;
-        if (at >= int(out.size())) {
+        if (at >= size) {
             if (!wrap) break;
-            at %= int(out.size());
+            at %= size;
         }
-        float t = i * dt;
         float env = level;
-        if (t < v.attack) env *= t / v.attack;
-        if (t > releaseStart) env *= std::max(0.f, (v.length - t) / std::max(v.release, 1e-4f));
+        if (i < attackEnd) env *= float(i) / float(attackEnd);
+        if (i > releaseStart) env *= float(n - i) / float(n - releaseStart);
+        int k = int(pos);
+        float f = pos - float(k);
+        out[size_t(at)] += (wave[size_t(k)] + (wave[size_t(k) + 1] - wave[size_t(k)]) * f) * env;
+        pos += step;
+        if (pos >= kWave) pos -= kWave;
+        step *= glideStep;
         level *= fall;
-        float hz = v.glide != 0 ? v.hz * std::exp2(v.glide * t / v.length) : v.hz;
-        float s = 0;
-        for (size_t p = 0; p < v.partials.size(); ++p) {
-            phase[p] += hz * float(p + 1) * dt;
-            s += v.partials[p] * sine(phase[p]);
-        }
-        out[size_t(at)] += s * env * v.gain;
     }
 }
 
