@@ -141,6 +141,7 @@ void BrainOfGame::CreatePlayerTile(int x, int y, int connectorDirection) {
     }
     tileMatrix[size_t(x)][size_t(y)] = 0;
     playerOnPath.push_back(&piece);
+    playerCells.push_back(y + x * noOfColumns);
     if (!playerTileHolder || playerTileHolder->isDestroyed()) playerTileHolder = &runtime().createObject("PlayerTileHolder");
     piece.setParent(playerTileHolder, true);
     ++movesMadeByPlayer;
@@ -150,15 +151,13 @@ void BrainOfGame::CreatePlayerTile(int x, int y, int connectorDirection) {
 void BrainOfGame::RemovePlayerTilesTillIndex(int index) {
     // Only cells on the path are cut back to; any other cell leaves the
     // path as it is (it would otherwise empty the stack).
-    auto onPath = std::any_of(playerOnPath.begin(), playerOnPath.end(), [&](engine::GameObject* p) {
-        auto* info = p->getComponent<PlayerTileInformation>();
-        return info && info->tileIndex == index;
-    });
+    bool onPath = std::find(playerCells.begin(), playerCells.end(), index) != playerCells.end();
     while (onPath && !playerOnPath.empty()) {
         engine::GameObject* top = playerOnPath.back();
-        int cell = top->getComponent<PlayerTileInformation>()->tileIndex;
+        int cell = playerCells.back();
         if (cell == index) break;
         playerOnPath.pop_back();
+        playerCells.pop_back();
         if (auto* b = builder()) b->showTileAt(cell);
         runtime().destroy(*top);
         tileMatrix[size_t(cell / noOfColumns)][size_t(cell % noOfColumns)] = cell;
@@ -170,7 +169,7 @@ void BrainOfGame::RemovePlayerTilesTillIndex(int index) {
 void BrainOfGame::TouchTile(engine::GameObject& obj) {
     ++touchCounter;
     if (!isInputEnabled || isSolverUsing || playerOnPath.empty()) return;
-    int last = playerOnPath.back()->getComponent<PlayerTileInformation>()->tileIndex;
+    int last = playerCells.back();
     if (obj.tag == "Tile") {
         auto* tile = obj.getComponent<TileInfo>();
         if (!tile) return;
@@ -189,9 +188,8 @@ void BrainOfGame::TouchTile(engine::GameObject& obj) {
 }
 
 bool BrainOfGame::isDirectlyConnected(int tile0, int tile1) const {
-    std::vector<int> cells;
-    for (auto it = playerOnPath.rbegin(); it != playerOnPath.rend(); ++it)
-        cells.push_back((*it)->getComponent<PlayerTileInformation>()->tileIndex);
+    // Consecutive pieces, in either order (the stack's order does not matter).
+    const std::vector<int>& cells = playerCells;
     for (size_t i = 0; i + 1 < cells.size(); ++i)
         if ((cells[i] == tile0 && cells[i + 1] == tile1) || (cells[i] == tile1 && cells[i + 1] == tile0)) return true;
     return false;
@@ -211,11 +209,4 @@ void BrainOfGame::CheckWin() {
         if (!self) return;
         if (auto* brain = self->getComponent<BrainOfGame>()) brain->WonLogic();
     });
-}
-
-std::vector<int> BrainOfGame::pathCells() const {
-    std::vector<int> out;
-    for (auto* p : playerOnPath)
-        if (auto* info = p->getComponent<PlayerTileInformation>()) out.push_back(info->tileIndex);
-    return out;
 }

@@ -24,6 +24,7 @@ public:
     std::vector<std::vector<unsigned char>> graphOfTiles;   // [cell][cell]: 1 = open neighbours
     std::vector<int> path;                                // search stack, start cell first
     std::vector<engine::GameObject*> playerOnPath;        // player's path, start piece first
+    std::vector<int> playerCells;                         // the cells of playerOnPath, same order
     int ctr = 0;
     bool breakFromAllRecursions = false;
     int noOfRows = 0, noOfColumns = 0;
@@ -84,7 +85,7 @@ public:
     void LoadNextLevel();
 
     // The cells of the player's path, start first.
-    std::vector<int> pathCells() const;
+    const std::vector<int>& pathCells() const { return playerCells; }
     // The board controller of the shown screen, or null.
     static BrainOfGame* find();
 

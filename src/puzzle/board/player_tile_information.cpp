@@ -1,6 +1,7 @@
 #include "puzzle/board/player_tile_information.h"
 
 #include "progress/pref.h"
+#include "progress/save_level_information.h"
 #include "puzzle/board/dot_style.h"
 
 const char* PlayerTileInformation::connectorName(int connectorIndex) {
@@ -21,6 +22,9 @@ void PlayerTileInformation::EnableChild(int connectorIndex) {
 void PlayerTileInformation::Awake() {
     auto* own = getComponent<engine::SpriteRenderer>();
     if (!own) return;
+    // The piece takes the colour of the level's world.
+    SaveLevelInformation* progress = SaveLevelInformation::find();
+    own->color = dot_style::worldColor(progress ? progress->worldNum : 0);
     engine::Color pieceColor = own->color;
     auto& store = runtime().settings();
     if (store.getInt(Pref::IS_DOT_STUDIO_ACTIVATED, 0) != 0) {

@@ -6,7 +6,6 @@
 #include "puzzle/board/player_tile_information.h"
 #include "puzzle/board/player_touch_effect.h"
 #include "puzzle/board/tile_info.h"
-#include "theme/color_setter.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ engine::TemplateRegistration player("Player", [](engine::GameObject& root) {
     sprite(anim, "DotRing", {kUnits, kUnits}, 1);
     anim.addComponent<PlayerTouchEffect>();
     anim.setActive(false);
-    root.addComponent<ColorSetter>(true);
     root.addComponent<PlayerTileInformation>();
 });
 

@@ -1,0 +1,48 @@
+// Cost of one headless frame of "GamePlay" on a 12 x 12 board whose path
+// covers every cell, with the finger held on the last piece (the touch input
+// queries the board and forwards the piece every frame).
+#include <benchmark/benchmark.h>
+
+#include "art/art.h"
+#include "engine/backend/headless.h"
+#include "engine/runtime.h"
+#include "progress/save_level_information.h"
+#include "puzzle/board/brain_of_game.h"
+#include "screens/scene.h"
+#include "startup/run_wide.h"
+
+namespace {
+
+void BM_GamePlayFrameFullTwelveByTwelve(benchmark::State& state) {
+    art::registerAll();
+    engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
+    rt.camera().setViewport(540, 960);
+    createRunWideObjects(rt);
+    SaveLevelInformation* store = SaveLevelInformation::find();
+    store->numOfRows = store->numOfColumns = 12;
+    store->startingPosition = 0;
+    store->blockedNodes.clear();
+    store->numOfSteps = 144;
+    Scene::loadLevel("GamePlay");
+    for (int i = 0; i < 20; ++i) rt.step(engine::headless::kFrameTime);  // start piece placed
+
+    BrainOfGame* brain = BrainOfGame::find();
+    // A snake through every row: right along even rows, left along odd ones.
+    for (int k = 1; k < 144; ++k) {
+        int row = k / 12, step = k % 12, column = row % 2 == 0 ? step : 11 - step;
+        int prevRow = (k - 1) / 12, prevStep = (k - 1) % 12;
+        int prevColumn = prevRow % 2 == 0 ? prevStep : 11 - prevStep;
+        int code = prevRow < row ? 1 : (prevColumn < column ? 3 : 2);
+        brain->CreatePlayerTile(row, column, code);
+    }
+    engine::Vec3 last = brain->positionMatrix[11][0];
+    rt.input().pointerDown(rt.camera().worldToScreen(last));
+    for (int i = 0; i < 60; ++i) rt.step(engine::headless::kFrameTime);  // halos settle
+    if (brain->movesMadeByPlayer != 144) state.SkipWithError("path not full");
+
+    for (auto _ : state) rt.step(engine::headless::kFrameTime);
+    if (BrainOfGame::find() != brain || brain->movesMadeByPlayer != 144) state.SkipWithError("board changed");
+}
+BENCHMARK(BM_GamePlayFrameFullTwelveByTwelve)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
