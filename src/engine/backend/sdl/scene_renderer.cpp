@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw_list.h"
 #include "engine/runtime.h"
 
 namespace engine::sdl {
@@ -32,7 +31,65 @@ int texturePixels(float worldUnits, float ppu, float scale, int screenSide) {
 
 }  // namespace
 
-void SceneRenderer::draw(const Runtime& rt) {
+namespace {
+// FNV-1a over everything that decides the picture.
+class Signature {
+public:
+    template <class T>
+    void add(const T& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
+    }
+    void add(const std::string& s) {
+        for (unsigned char c : s) h_ = (h_ ^ c) * 1099511628211ull;
+        add(s.size());
+    }
+    unsigned long long value() const { return h_; }
+
+private:
+    unsigned long long h_ = 14695981039346656037ull;
+};
+
+unsigned long long signatureOf(const Camera& cam, const std::vector<DrawItem>& list) {
+    Signature s;
+    s.add(cam.backgroundColor);
+    s.add(cam.position);
+    s.add(cam.pixelWidth());
+    s.add(cam.pixelHeight());
+    s.add(cam.orthographicSize());
+    for (const DrawItem& d : list) {
+        s.add(d.position);
+        s.add(d.rotationZ);
+        s.add(d.scale);
+        s.add(d.size);
+        s.add(d.color);
+        s.add(d.sortingOrder);
+        s.add(d.flipX);
+        if (d.sprite) {
+            s.add(d.sprite->sprite.get());
+        } else {
+            s.add(d.text->text);
+            s.add(d.text->alignment);
+            s.add(d.text->bold);
+        }
+    }
+    return s.value();
+}
+}  // namespace
+
+void SceneRenderer::draw(const Runtime& rt) { drawList(rt, collectDrawList(rt)); }
+
+bool SceneRenderer::drawIfChanged(const Runtime& rt, bool force) {
+    std::vector<DrawItem> list = collectDrawList(rt);
+    unsigned long long sig = signatureOf(rt.camera(), list);
+    if (!force && drawnOnce_ && sig == lastSignature_) return false;
+    lastSignature_ = sig;
+    drawnOnce_ = true;
+    drawList(rt, list);
+    return true;
+}
+
+void SceneRenderer::drawList(const Runtime& rt, const std::vector<DrawItem>& list) {
     const Camera& cam = rt.camera();
     const Color bg = cam.backgroundColor;
     SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
@@ -40,7 +97,7 @@ void SceneRenderer::draw(const Runtime& rt) {
 
     const float ppu = cam.pixelsPerUnit();
     const float screenH = float(cam.pixelHeight());
-    for (const DrawItem& d : collectDrawList(rt)) {
+    for (const DrawItem& d : list) {
         if (d.color.a <= 0) continue;
         Vec2 anchor = cam.worldToScreen(d.position);
         anchor.y = screenH - anchor.y;  // SDL rows run top down

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/backend/sdl/event_input.h"
@@ -10,6 +12,7 @@
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_platform.h"
+#include "engine/log.h"
 
 namespace engine::sdl {
 namespace {
@@ -17,9 +20,26 @@ namespace {
 constexpr float kMaxFrameTime = 0.1f;   // a stall is not replayed as one huge step
 constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold frames
 
-void fail(const char* what) {
-    std::fprintf(stderr, "tessaline: cannot open a window (%s: %s); use --headless to run without a display\n", what,
-                 SDL_GetError());
+void fail(const char* what, const char* detail) {
+    std::fprintf(stderr, "tessaline: cannot open a window (%s%s%s); use --headless to run without a display\n", what,
+                 *detail ? ": " : "", detail);
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// SDL falls back to its invisible "offscreen" driver when no display is
+// reachable; a window nobody can see counts as no display unless that driver
+// was asked for by name.
+bool invisibleDriverByDefault() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return false;
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    return !wanted || d != wanted;
 }
 
 struct SdlSession {
@@ -52,8 +72,19 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+        fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set", "");
+        return 2;
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        fail("no display");
+        fail("no display", SDL_GetError());
+        SDL_Quit();
+        return 2;
+    }
+    if (invisibleDriverByDefault()) {
+        fail("no display", "only SDL's offscreen driver is available");
         SDL_Quit();
         return 2;
     }
@@ -62,18 +93,20 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
                                 std::max(1, options.width), std::max(1, options.height),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) {
-        fail("window");
+        fail("window", SDL_GetError());
         return 2;
     }
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) {
-        fail("renderer");
+        fail("renderer", SDL_GetError());
         return 2;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + (info.name ? info.name : "?") +
+              " renderer" + (vsync ? ", vsync" : ", no vsync"));
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
 
     {
@@ -90,12 +123,20 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
+    bool redraw = true;  // the window's contents must be drawn anew
     while (running && !rt.quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running = false;
-            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCamera(s, rt, events);
-            else events.handle(e, rt.input());
+            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitCamera(s, rt, events);
+                redraw = true;
+            } else if (e.type == SDL_WINDOWEVENT &&
+                       (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                redraw = true;
+            } else {
+                events.handle(e, rt.input());
+            }
         }
         if (!running) break;
 
@@ -106,14 +147,16 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
 
         const Uint32 flags = SDL_GetWindowFlags(s.window);
         const bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-        if (!hidden) {
-            scene.draw(rt);
+        bool presented = false;
+        if (!hidden && scene.drawIfChanged(rt, redraw)) {
             SDL_RenderPresent(s.renderer);
+            presented = true;
+            redraw = false;
         }
-        // Without vsync (or while hidden, when present returns at once) sleep
-        // out the rest of the frame instead of spinning.
+        // Without vsync, while hidden, or when an unchanged frame was not
+        // presented, sleep out the rest of the frame instead of spinning.
         double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if ((!vsync || hidden) && spent < kMinFrameTime) SDL_Delay(Uint32((kMinFrameTime - spent) * 1000));
+        if ((!vsync || !presented) && spent < kMinFrameTime) SDL_Delay(Uint32((kMinFrameTime - spent) * 1000));
     }
     rt.flushSettings();
     if (auto* dev = dynamic_cast<SdlAudioDevice*>(&rt.audio())) dev->close();
