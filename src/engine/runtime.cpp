@@ -142,6 +142,7 @@ void Runtime::awakeCreatedSince(size_t first) {
 }
 
 void Runtime::componentAttached(GameObject& go, Component& c) {
+    if (auto* col = dynamic_cast<Collider2D*>(&c)) colliders_.push_back(col);
     if (constructionDepth_ == 0 && go.activeInHierarchy()) awakeComponent(c);
 }
 
@@ -218,18 +219,17 @@ std::vector<GameObject*> Runtime::allObjects() const {
 PointHit Runtime::pointQuery(Vec3 worldPoint) const {
     PointHit best;
     std::tuple<int, float, unsigned long long> bestKey{};
-    for (auto& o : objects_) {
-        if (!isLive(*o) || !o->activeInHierarchy()) continue;
-        for (auto* col : o->getComponents<Collider2D>()) {
-            if (!col->enabled() || !col->containsWorld(worldPoint)) continue;
-            int order = 0;
-            if (auto* sr = o->getComponent<SpriteRenderer>()) order = sr->sortingOrder;
-            else if (auto* tr = o->getComponent<TextRenderer>()) order = tr->sortingOrder;
-            std::tuple<int, float, unsigned long long> key{order, -o->transform().position().z, o->id()};
-            if (!best || key > bestKey) {
-                best = {o.get(), col};
-                bestKey = key;
-            }
+    for (Collider2D* col : colliders_) {
+        GameObject* o = col->object_;
+        if (col->removed_ || !col->enabled() || !isLive(*o) || !o->activeInHierarchy()) continue;
+        if (!col->containsWorld(worldPoint)) continue;
+        int order = 0;
+        if (auto* sr = o->getComponent<SpriteRenderer>()) order = sr->sortingOrder;
+        else if (auto* tr = o->getComponent<TextRenderer>()) order = tr->sortingOrder;
+        std::tuple<int, float, unsigned long long> key{order, -o->transform().position().z, o->id()};
+        if (!best || key > bestKey) {
+            best = {o, col};
+            bestKey = key;
         }
     }
     return best;
@@ -348,6 +348,7 @@ void Runtime::performDestroys() {
             GameObject& o = *c->object_;
             if (o.destroyed_) continue;
             if (c->awoken_) guarded("OnDestroy", [&] { c->OnDestroy(); });
+            if (auto* col = dynamic_cast<Collider2D*>(c)) std::erase(colliders_, col);
             auto it = std::find_if(o.components_.begin(), o.components_.end(),
                                    [&](auto& p) { return p.get() == c; });
             if (it != o.components_.end()) {
@@ -382,6 +383,8 @@ void Runtime::performDestroys() {
                     guarded("OnDestroy", [&] { c.OnDestroy(); });
                 }
                 tweens_.forget(*o);
+                for (auto& c : o->components_)
+                    if (auto* col = dynamic_cast<Collider2D*>(c.get())) std::erase(colliders_, col);
                 o->destroyed_ = true;
                 liveById_.erase(o->id());
             }

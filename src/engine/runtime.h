@@ -175,6 +175,8 @@ private:
     std::vector<GameObject*> pendingDestroys_;
     std::vector<Component*> pendingComponentRemovals_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Every collider that exists, so point queries need not scan components.
+    std::vector<Collider2D*> colliders_;
     std::vector<Invoke> invokes_;
     int constructionDepth_ = 0;
     unsigned long long nextId_ = 1;
