@@ -5,12 +5,12 @@
 #include "progress/pref.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
+#include "startup/splash_screen_manager.h"
 #include "theme/audio/music_player_manager.h"
 
 namespace {
 engine::ResetRegistration resetGenerator([] {
     Generator::rateShownThisSession = false;
-    Generator::runSessionCount = 0;
 });
 }  // namespace
 
@@ -26,7 +26,9 @@ void Generator::Start() {
     if (screen == Scene::MAIN_MENU) {
         if (musicPlayer)
             if (auto* music = musicPlayer->getComponent<MusicPlayerManager>()) music->playMusic();
-        if (runSessionCount > 0 && runSessionCount % 5 == 0 && rt.settings().getInt(Pref::IS_GAME_RATED, 0) == 0 &&
+        // The run's count of earlier starts, as the splash read it.
+        const int sessionCount = SplashScreenManager::sessionCount;
+        if (sessionCount > 0 && sessionCount % 5 == 0 && rt.settings().getInt(Pref::IS_GAME_RATED, 0) == 0 &&
             !rateShownThisSession) {
             rateShownThisSession = true;
             rt.instantiateAt(Provider::getTemplate("RatePopup"), {0, 0, 0}, 0);

@@ -11,8 +11,6 @@ public:
     int numOfUnderlineGenerated = 0;
     int ctr = 0;
     static inline bool rateShownThisSession = false;
-    // The run's count of earlier starts, as the splash read it.
-    static inline int runSessionCount = 0;
 
     void Start() override;
     void GenerateInputManager();
