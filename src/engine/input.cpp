@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <cstddef>
+
 namespace engine {
 
 void Input::pointerDown(Vec2 p) { queue_.push_back({Event::Down, p}); }
@@ -13,7 +15,13 @@ void Input::beginFrame(PlatformKind kind) {
     Vec2 oldPos = position_;
     pressed_ = released_ = false;
     keysDown_.clear();
-    for (auto& e : queue_) {
+    // A release that follows a press queued for this same frame waits for the
+    // next frame, so the press and the release (and the touch's Began and
+    // Ended) are each seen on a frame of their own.
+    size_t used = 0;
+    for (; used < queue_.size(); ++used) {
+        const Event& e = queue_[used];
+        if (e.kind == Event::Up && pressed_) break;
         switch (e.kind) {
             case Event::Down: pressed_ = true; held_ = true; position_ = e.pos; break;
             case Event::Move: position_ = e.pos; break;
@@ -25,7 +33,7 @@ void Input::beginFrame(PlatformKind kind) {
             case Event::KeyUp: keysHeld_.erase(e.key); break;
         }
     }
-    queue_.clear();
+    queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(used));
     touches_.clear();
     if (kind != PlatformKind::TouchDevice) return;
     // The primary pointer is touch 0.

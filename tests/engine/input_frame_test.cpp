@@ -76,3 +76,25 @@ TEST(InputFrames, KeyIsDownForOneFramePerPressEvenWhileHeld) {
     f.frame();
     EXPECT_TRUE(f.in.keyDownThisFrame(Key::Back)) << "a new press after release counts again";
 }
+
+TEST(InputFrames, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
+    // A quick click or a trackpad tap can deliver both events between two
+    // frames; the release waits a frame so the press and the touch's end
+    // are both seen.
+    FrameInput f;
+    f.in.pointerDown({3, 4});
+    f.in.pointerUp({3, 4});
+    f.frame();
+    EXPECT_TRUE(f.in.pointerPressedThisFrame());
+    EXPECT_TRUE(f.in.pointerHeld());
+    EXPECT_FALSE(f.in.pointerReleasedThisFrame());
+    ASSERT_EQ(f.in.touchCount(), 1);
+    EXPECT_EQ(f.in.touch(0).phase, TouchPhase::Began);
+    f.frame();
+    EXPECT_TRUE(f.in.pointerReleasedThisFrame());
+    EXPECT_FALSE(f.in.pointerHeld());
+    ASSERT_EQ(f.in.touchCount(), 1);
+    EXPECT_EQ(f.in.touch(0).phase, TouchPhase::Ended);
+    f.frame();
+    EXPECT_EQ(f.in.touchCount(), 0);
+}
