@@ -20,3 +20,4 @@ tessaline_script_test(start_reaches_main_menu ${TESSALINE_SCRIPT_DIR}/start_reac
 tessaline_script_test(sessions_are_counted
   ${TESSALINE_SCRIPT_DIR}/first_session.txt
   ${TESSALINE_SCRIPT_DIR}/second_session_counted.txt)
+tessaline_script_test(offscreen_screenshots ${TESSALINE_SCRIPT_DIR}/offscreen_screenshots.txt)
