@@ -1,0 +1,137 @@
+#include "devtools/catalogue/level_generator.h"
+
+#include <tuple>
+#include <vector>
+
+#include "devtools/catalogue/random_walk.h"
+#include "devtools/catalogue/walk_freedom.h"
+#include "puzzle/search/covering_path_search.h"
+
+namespace devtools {
+
+namespace {
+
+std::vector<int> cellsOffWalk(const std::vector<int>& walk, int cells) {
+    std::vector<char> on(cells, 0);
+    for (int cell : walk) on[cell] = 1;
+    std::vector<int> blocked;
+    for (int cell = 0; cell < cells; ++cell)
+        if (!on[cell]) blocked.push_back(cell);
+    return blocked;
+}
+
+// The walk with one or two more random moves.
+std::vector<int> nudged(const std::vector<int>& walk, const SlotShape& shape, RandomSource& random) {
+    std::vector<int> next = walk;
+    shuffleWalk(next, shape.rows, shape.columns, 1 + random.below(2), random);
+    return next;
+}
+
+struct Candidate {
+    std::vector<int> walk;
+    std::uint64_t solutions = 0;
+    int freedom = 0;
+    std::uint64_t searchNodes = 0;
+
+    auto rank() const { return std::make_tuple(solutions, freedom, searchNodes); }
+};
+
+class CandidateClimber {
+public:
+    CandidateClimber(const SlotShape& shape, const GeneratorEffort& effort, RandomSource& random)
+        : shape_(shape), effort_(effort), random_(random) {}
+
+    std::optional<Candidate> climb(int openCount) {
+        Candidate c;
+        c.walk = randomWalk(shape_.rows, shape_.columns, openCount, openCount * openCount, random_);
+        c.freedom = walkFreedom(c.walk, shape_.rows, shape_.columns);
+        // First the cheap signs of other covering paths…
+        for (int step = 0; step < effort_.freedomSteps && c.freedom > 0; ++step) {
+            std::vector<int> next = nudged(c.walk, shape_, random_);
+            const int freedom = walkFreedom(next, shape_.rows, shape_.columns);
+            if (freedom <= c.freedom) {
+                c.walk = std::move(next);
+                c.freedom = freedom;
+            }
+        }
+        // …then the solution count itself, for as long as the budget lasts.
+        spent_ = 0;
+        c.solutions = countSolutions(c.walk);
+        for (int tries = 0; spent_ < effort_.countingBudget && c.solutions > 1 && tries < 20000; ++tries) {
+            std::vector<int> next = nudged(c.walk, shape_, random_);
+            const int freedom = walkFreedom(next, shape_.rows, shape_.columns);
+            if (freedom > c.freedom) continue;
+            const std::uint64_t solutions = countSolutions(next);
+            if (solutions <= c.solutions) {
+                c.walk = std::move(next);
+                c.freedom = freedom;
+                c.solutions = solutions;
+            }
+        }
+        puzzle::SearchLimits limits;
+        limits.maxNodes = effort_.searchNodeLimit;
+        const std::vector<int> blocked = cellsOffWalk(c.walk, shape_.cells());
+        const puzzle::SearchResult first =
+            puzzle::searchCoveringPath(shape_.rows, shape_.columns, c.walk.front(), blocked, limits);
+        if (first.outcome != puzzle::SearchOutcome::Found) return std::nullopt;
+        c.searchNodes = first.nodes;
+        return c;
+    }
+
+private:
+    // Covering paths of the walk's level, up to the cap; a count cut short
+    // by its node limit counts as more than the cap.
+    std::uint64_t countSolutions(const std::vector<int>& walk) {
+        const std::vector<int> blocked = cellsOffWalk(walk, shape_.cells());
+        const puzzle::CountResult counted = puzzle::countCoveringPaths(
+            shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap, effort_.countingBudget / 4 + 1000);
+        spent_ += counted.nodes;
+        return counted.complete ? counted.paths : kSolutionCountCap + 1;
+    }
+
+    const SlotShape& shape_;
+    const GeneratorEffort& effort_;
+    RandomSource& random_;
+    std::uint64_t spent_ = 0;
+};
+
+}  // namespace
+
+std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
+                                            bool useSearchPath, RandomSource& random) {
+    CandidateClimber climber(shape, effort, random);
+    std::optional<Candidate> best;
+    for (int i = 0; i < effort.candidates; ++i) {
+        std::optional<Candidate> c = climber.climb(shape.cells() - blockedCount);
+        if (c && (!best || c->rank() < best->rank())) best = std::move(c);
+    }
+    if (!best) return std::nullopt;
+    CatalogueLevel level;
+    level.rows = shape.rows;
+    level.columns = shape.columns;
+    level.start = best->walk.front();
+    level.blocked = cellsOffWalk(best->walk, shape.cells());
+    level.solution = best->walk;
+    return assessLevel(std::move(level), useSearchPath);
+}
+
+std::uint64_t countSolutionsCapped(const CatalogueLevel& level) {
+    const puzzle::CountResult counted = puzzle::countCoveringPaths(level.rows, level.columns, level.start,
+                                                                   level.blocked, kSolutionCountCap, kCountNodeLimit);
+    return counted.complete ? counted.paths : kSolutionCountCap;
+}
+
+GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath) {
+    GeneratedLevel assessed;
+    const puzzle::SearchResult first =
+        puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
+    assessed.searchNodes = first.nodes;
+    if (useSearchPath) level.solution = first.path;
+    assessed.solutions = countSolutionsCapped(level);
+    if (!level.solution.empty()) assessed.freedom = walkFreedom(level.solution, level.rows, level.columns);
+    assessed.level = std::move(level);
+    assessed.difficulty = measureDifficulty(assessed.level);
+    return assessed;
+}
+
+}  // namespace devtools

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "devtools/catalogue/catalogue_level.h"
+#include "devtools/catalogue/catalogue_shape.h"
+#include "devtools/catalogue/level_difficulty.h"
+#include "devtools/catalogue/random_source.h"
+
+namespace devtools {
+
+// How much work goes into one place of the catalogue. All budgets count
+// search states, never time, so a seed always gives the same levels.
+struct GeneratorEffort {
+    int candidates = 4;                    // independent walks tried
+    int freedomSteps = 3000;               // moves tried while removing local freedom
+    std::uint64_t countingBudget = 60000;  // search states spent lowering the solution count
+    std::uint64_t searchNodeLimit = 3000;  // a level whose first path takes more is refused
+};
+
+// Solutions are counted up to this many, with at most kCountNodeLimit
+// search states; a count cut short by that limit reads as the cap.
+constexpr std::uint64_t kSolutionCountCap = 64;
+constexpr std::uint64_t kCountNodeLimit = 2'000'000;
+
+std::uint64_t countSolutionsCapped(const CatalogueLevel& level);
+
+struct GeneratedLevel {
+    CatalogueLevel level;          // blocked cells ascending
+    std::uint64_t solutions = 0;   // min(covering paths, kSolutionCountCap)
+    int freedom = 0;               // walkFreedom of the walk
+    std::uint64_t searchNodes = 0; // states the search takes to its first path
+    LevelDifficulty difficulty;
+};
+
+// A level of the given size with `blockedCount` blocked cells: a random walk
+// of the open-cell count, reshaped to leave as few other covering paths as
+// the effort allows; the best of several candidates. Nothing when no
+// candidate kept the search within its node limit. The stored solution is
+// the search's first path when `useSearchPath`, else the walk itself.
+std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
+                                            bool useSearchPath, RandomSource& random);
+
+// Fills in solutions, search nodes and difficulty for a given level, whose
+// solution is replaced by the search's first path when `useSearchPath`.
+GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath);
+
+}  // namespace devtools

@@ -1,0 +1,112 @@
+// tessaline-tools: builds, checks and solves path-puzzle levels.
+//
+//   tessaline-tools catalogue generate --seed N --out DIR [--threads T]
+//   tessaline-tools catalogue verify [DIR]
+//   tessaline-tools solve LEVELTEXT
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "devtools/catalogue/catalogue_generator.h"
+#include "devtools/catalogue/catalogue_level.h"
+#include "devtools/catalogue/catalogue_verifier.h"
+#include "devtools/catalogue/disc_layouts.h"
+#include "devtools/catalogue/export_lines.h"
+#include "engine/log.h"
+#include "puzzle/search/covering_path_search.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage:\n"
+                 "  tessaline-tools catalogue generate --seed N --out DIR [--threads T]\n"
+                 "  tessaline-tools catalogue verify [DIR]\n"
+                 "  tessaline-tools solve LEVELTEXT\n";
+    return 2;
+}
+
+bool parseNumber(const std::string& text, unsigned long long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19) return false;
+    value = std::stoull(text);
+    return true;
+}
+
+int generate(const std::vector<std::string>& args) {
+    devtools::CatalogueGeneration generation;
+    std::string out;
+    bool haveSeed = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        unsigned long long value = 0;
+        if (args[i] == "--seed" && i + 1 < args.size() && parseNumber(args[i + 1], value)) {
+            generation.seed = value;
+            haveSeed = true;
+            ++i;
+        } else if (args[i] == "--out" && i + 1 < args.size()) {
+            out = args[++i];
+        } else if (args[i] == "--threads" && i + 1 < args.size() && parseNumber(args[i + 1], value) && value > 0 &&
+                   value <= 64) {
+            generation.threads = static_cast<int>(value);
+            ++i;
+        } else {
+            return usage();
+        }
+    }
+    if (!haveSeed || out.empty()) return usage();
+    const auto started = std::chrono::steady_clock::now();
+    const devtools::GeneratedCatalogue catalogue = devtools::generateCatalogue(generation);
+    devtools::writeCatalogue(catalogue, out);
+    std::ofstream discs(out + "/disc_levels.txt", std::ios::binary);
+    for (const std::string& level : devtools::generateDiscLevels(generation.seed)) discs << level << '\n';
+    if (!discs) throw std::runtime_error("cannot write " + out + "/disc_levels.txt");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("generated the catalogue with seed %llu on %d threads in %.1f s\n",
+                static_cast<unsigned long long>(generation.seed), generation.threads, seconds);
+    return 0;
+}
+
+int verify(const std::vector<std::string>& args) {
+    if (args.size() > 1) return usage();
+    const devtools::CatalogueTexts texts =
+        args.empty() ? devtools::builtInCatalogue() : devtools::readCatalogueFolder(args[0]);
+    const devtools::VerifyResult result = devtools::verifyCatalogue(texts);
+    std::cout << devtools::formatReport(result);
+    return result.problems.empty() ? 0 : 1;
+}
+
+int solve(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usage();
+    const devtools::CatalogueLevel level = devtools::parseCatalogueLevel(args[0], "0");
+    const puzzle::SearchResult found =
+        puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
+    std::cout << devtools::levelExportLine(level.rows, level.columns, level.start, level.blocked);
+    if (found.outcome != puzzle::SearchOutcome::Found) {
+        std::cerr << "no covering path (" << found.nodes << " search states)\n";
+        return 1;
+    }
+    std::cout << devtools::solutionExportLine(found.path);
+    std::cerr << found.nodes << " search states\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::setEchoToStderr(false);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() >= 2 && args[0] == "catalogue" && args[1] == "generate")
+            return generate({args.begin() + 2, args.end()});
+        if (args.size() >= 2 && args[0] == "catalogue" && args[1] == "verify")
+            return verify({args.begin() + 2, args.end()});
+        if (!args.empty() && args[0] == "solve") return solve({args.begin() + 1, args.end()});
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+    return usage();
+}
