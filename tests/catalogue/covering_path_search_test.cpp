@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "puzzle/search/covering_path_search.h"
+#include "reference_path_search.h"
+
+namespace {
+
+TEST(CoveringPathSearch, FindsTheFirstPathInAscendingCellOrder) {
+    // From 7 the candidates 4 (blocked), 6 and 8 come in that order: 6 first.
+    EXPECT_EQ(puzzle::findCoveringPath(3, 3, 7, std::vector<int>{4}), (std::vector<int>{7, 6, 3, 0, 1, 2, 5, 8}));
+    // An open 2 x 3 board from the middle of the top row: left before right
+    // before bottom, so the path that goes left first wins.
+    EXPECT_EQ(puzzle::findCoveringPath(2, 3, 1, std::vector<int>{}), (std::vector<int>{1, 0, 3, 4, 5, 2}));
+    // A board whose only open cell is the start.
+    EXPECT_EQ(puzzle::findCoveringPath(3, 3, 4, std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8}), std::vector<int>{4});
+}
+
+TEST(CoveringPathSearch, ReportsNoPathAndInvalidBoards) {
+    struct Case {
+        const char* what;
+        int rows, columns, start;
+        std::vector<int> blocked;
+    };
+    const std::vector<Case> cases = {
+        {"checkerboard colours do not fit", 3, 3, 1, {}},
+        {"two dead ends", 3, 3, 4, {1, 7}},
+        {"board split in two", 3, 3, 0, {1, 4, 7}},
+        {"start blocked", 3, 3, 4, {4}},
+        {"start off the board", 3, 3, 9, {}},
+        {"board too wide", 3, 16, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const puzzle::SearchResult result = puzzle::searchCoveringPath(c.rows, c.columns, c.start, c.blocked);
+        EXPECT_EQ(result.outcome, puzzle::SearchOutcome::NoPath);
+        EXPECT_TRUE(result.path.empty());
+    }
+}
+
+TEST(CoveringPathSearch, RepeatedOrOutsideBlockedCellsDoNotShortenThePath) {
+    // Listing 4 twice must not let a path stop one cell early.
+    EXPECT_EQ(puzzle::findCoveringPath(3, 3, 7, std::vector<int>{4, 4, 40}), (std::vector<int>{7, 6, 3, 0, 1, 2, 5, 8}));
+}
+
+TEST(CoveringPathSearch, GivesUpAtItsNodeLimit) {
+    puzzle::SearchLimits limits;
+    limits.maxNodes = 3;
+    const puzzle::SearchResult result = puzzle::searchCoveringPath(6, 6, 0, std::vector<int>{}, limits);
+    EXPECT_EQ(result.outcome, puzzle::SearchOutcome::NodeLimit);
+    EXPECT_TRUE(result.path.empty());
+}
+
+struct RandomBoard {
+    int rows, columns, start;
+    std::vector<int> blocked;
+};
+
+RandomBoard randomBoard(std::mt19937& random) {
+    std::uniform_int_distribution<int> side(1, 6);
+    RandomBoard board{side(random), side(random), 0, {}};
+    const int cells = board.rows * board.columns;
+    std::uniform_int_distribution<int> density(0, 30);
+    const int percent = density(random);
+    std::vector<int> open;
+    for (int c = 0; c < cells; ++c) {
+        if (static_cast<int>(random() % 100) < percent) board.blocked.push_back(c);
+        else open.push_back(c);
+    }
+    if (open.empty()) {
+        board.blocked.pop_back();
+        open.push_back(cells - 1);
+    }
+    board.start = open[random() % open.size()];
+    return board;
+}
+
+// The fast search against the plain one over many small random boards,
+// about half of them without a covering path.
+TEST(CoveringPathSearch, AgreesWithThePlainSearchOnRandomBoards) {
+    std::mt19937 random(20240611);
+    int compared = 0, withoutPath = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const RandomBoard b = randomBoard(random);
+        ReferencePathSearch reference(b.rows, b.columns, b.blocked);
+        const auto expected = reference.run(b.start, 200'000);
+        if (reference.gaveUp()) continue;
+        ++compared;
+        withoutPath += !expected.has_value();
+        const auto actual = puzzle::findCoveringPath(b.rows, b.columns, b.start, b.blocked);
+        ASSERT_EQ(actual, expected) << "board " << b.rows << "x" << b.columns << " start " << b.start << " case " << i;
+    }
+    EXPECT_GT(compared, 5900);
+    EXPECT_GT(withoutPath, compared * 3 / 10);
+    EXPECT_LT(withoutPath, compared * 7 / 10);
+}
+
+TEST(CoveringPathSearch, CountsAgreeWithThePlainSearch) {
+    std::mt19937 random(77);
+    for (int i = 0; i < 600; ++i) {
+        const RandomBoard b = randomBoard(random);
+        if (b.rows * b.columns > 25) continue;
+        ReferencePathSearch reference(b.rows, b.columns, b.blocked);
+        const std::uint64_t expected = reference.count(b.start, 50);
+        const puzzle::CountResult actual = puzzle::countCoveringPaths(b.rows, b.columns, b.start, b.blocked, 50);
+        ASSERT_TRUE(actual.complete);
+        ASSERT_EQ(actual.paths, expected) << "board " << b.rows << "x" << b.columns << " start " << b.start;
+    }
+}
+
+}  // namespace
