@@ -1,0 +1,81 @@
+// The covering-path search over the built-in catalogue, and level generation.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "devtools/catalogue/catalogue_generator.h"
+#include "devtools/catalogue/catalogue_level.h"
+#include "devtools/catalogue/catalogue_verifier.h"
+#include "devtools/catalogue/level_generator.h"
+#include "puzzle/search/covering_path_search.h"
+
+namespace {
+
+const std::vector<std::vector<devtools::CatalogueLevel>>& catalogueLevels() {
+    static const std::vector<std::vector<devtools::CatalogueLevel>> worlds = [] {
+        const devtools::CatalogueTexts texts = devtools::builtInCatalogue();
+        std::vector<std::vector<devtools::CatalogueLevel>> all(devtools::kWorldCount);
+        for (int w = 0; w < devtools::kWorldCount; ++w)
+            for (std::size_t i = 0; i < texts.levels[w].size(); ++i)
+                all[w].push_back(devtools::parseCatalogueLevel(texts.levels[w][i], texts.solutions[w][i]));
+        return all;
+    }();
+    return worlds;
+}
+
+std::uint64_t searchLevel(const devtools::CatalogueLevel& level) {
+    const puzzle::SearchResult result = puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
+    benchmark::DoNotOptimize(result.path.data());
+    return result.nodes;
+}
+
+// All 1,280 levels, one after another, on one core.
+void BM_SearchWholeCatalogue(benchmark::State& state) {
+    const auto& worlds = catalogueLevels();
+    for (auto _ : state)
+        for (const auto& world : worlds)
+            for (const auto& level : world) searchLevel(level);
+    state.counters["levels"] = 1280;
+}
+BENCHMARK(BM_SearchWholeCatalogue)->Unit(benchmark::kMillisecond);
+
+// One world: time for all its levels, plus the slowest level and the
+// search's node counts (median and maximum).
+void BM_SearchWorld(benchmark::State& state) {
+    const auto& levels = catalogueLevels()[state.range(0)];
+    std::vector<std::uint64_t> nodes;
+    double slowest = 0;
+    for (auto _ : state) {
+        nodes.clear();
+        for (const auto& level : levels) {
+            const auto started = std::chrono::steady_clock::now();
+            nodes.push_back(searchLevel(level));
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
+    }
+    std::sort(nodes.begin(), nodes.end());
+    state.counters["nodes_median"] = static_cast<double>(nodes[nodes.size() / 2]);
+    state.counters["nodes_max"] = static_cast<double>(nodes.back());
+    state.counters["slowest_level_ms"] = slowest;
+}
+BENCHMARK(BM_SearchWorld)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// Generating one place of a world with the catalogue's effort (a few
+// places, so the figure is an average over shapes and blocked counts).
+void BM_GenerateLevel(benchmark::State& state) {
+    const int world = static_cast<int>(state.range(0));
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const int index = 10 + static_cast<int>(seed % 7) * 20;
+        const devtools::SlotShape shape = devtools::slotShape(world, index);
+        devtools::RandomSource random(devtools::RandomSource::derive(seed++, world, index));
+        auto level = devtools::generateLevel(shape, (shape.minBlocked + shape.maxBlocked + 1) / 2,
+                                             devtools::effortFor(world, index), world <= 3, random);
+        benchmark::DoNotOptimize(level);
+    }
+}
+BENCHMARK(BM_GenerateLevel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+}  // namespace
