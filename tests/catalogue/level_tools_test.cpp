@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devtools/catalogue/catalogue_level.h"
+#include "devtools/catalogue/catalogue_verifier.h"
+#include "devtools/catalogue/export_lines.h"
+#include "devtools/catalogue/level_difficulty.h"
+#include "devtools/catalogue/level_generator.h"
+#include "devtools/catalogue/random_walk.h"
+#include "puzzle/search/covering_path_search.h"
+
+namespace {
+
+bool isCoveringWalk(const std::vector<int>& walk, int rows, int columns, int length) {
+    if (static_cast<int>(walk.size()) != length) return false;
+    std::set<int> seen;
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const int c = walk[i];
+        if (c < 0 || c >= rows * columns || !seen.insert(c).second) return false;
+        if (i > 0) {
+            const int p = walk[i - 1];
+            const bool step = std::abs(c - p) == columns || (std::abs(c - p) == 1 && c / columns == p / columns);
+            if (!step) return false;
+        }
+    }
+    return true;
+}
+
+TEST(LevelTools, RandomWalksStaySelfAvoidingInsideTheBox) {
+    struct Case {
+        int rows, columns, length;
+    };
+    for (const Case& c : std::vector<Case>{{8, 6, 40}, {12, 12, 125}, {3, 3, 8}, {1, 5, 5}, {4, 4, 1}}) {
+        devtools::RandomSource random(c.rows * 100 + c.length);
+        for (int round = 0; round < 20; ++round) {
+            const std::vector<int> walk = devtools::randomWalk(c.rows, c.columns, c.length, 500, random);
+            ASSERT_TRUE(isCoveringWalk(walk, c.rows, c.columns, c.length)) << c.rows << "x" << c.columns;
+        }
+    }
+}
+
+TEST(LevelTools, GeneratedLevelIsValidAndFixedByItsSeed) {
+    const devtools::SlotShape shape = devtools::slotShape(2, 120);  // 8 x 7, 10 blocked
+    const devtools::GeneratorEffort effort{2, 500, 3000, 2000};
+    devtools::RandomSource first(99), second(99);
+    const auto a = devtools::generateLevel(shape, 10, effort, true, first);
+    const auto b = devtools::generateLevel(shape, 10, effort, true, second);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->level.levelText(), b->level.levelText());
+    EXPECT_EQ(a->level.solutionText(), b->level.solutionText());
+
+    EXPECT_EQ(a->level.rows, 8);
+    EXPECT_EQ(a->level.columns, 7);
+    EXPECT_EQ(a->level.blocked.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(a->level.blocked.begin(), a->level.blocked.end()));
+    EXPECT_TRUE(isCoveringWalk(a->level.solution, 8, 7, 46));
+    EXPECT_EQ(a->level.solution.front(), a->level.start);
+    EXPECT_GE(a->solutions, 1u);
+}
+
+// The verifier must notice each kind of damage to otherwise good content.
+TEST(LevelTools, VerifierReportsDamagedContent) {
+    const devtools::CatalogueTexts good = devtools::builtInCatalogue();
+    devtools::VerifyOptions fast;
+    fast.measureQuality = false;
+    ASSERT_TRUE(devtools::verifyCatalogue(good, fast).problems.empty());
+
+    struct Damage {
+        const char* what;
+        void (*apply)(devtools::CatalogueTexts&);
+        const char* expected;
+    };
+    const std::vector<Damage> damages = {
+        {"solution cut short", [](devtools::CatalogueTexts& t) { t.solutions[0][0] = "7,6,3,0,1,2,5"; },
+         "solution has 7 cells"},
+        {"solution jumps", [](devtools::CatalogueTexts& t) { t.solutions[0][0] = "7,6,3,0,1,2,8,5"; }, "jumps"},
+        {"other path than the search's", [](devtools::CatalogueTexts& t) { t.solutions[0][0] = "7,8,5,2,1,0,3,6"; },
+         "not the search's first path"},
+        {"quoted level changed", [](devtools::CatalogueTexts& t) { t.levels[0][0] = "3,3,6,4"; t.solutions[0][0] = "6,3,0,1,2,5,8,7"; },
+         "fixed level"},
+        {"start blocked",
+         [](devtools::CatalogueTexts& t) {
+             devtools::CatalogueLevel level = devtools::parseCatalogueLevel(t.levels[1][5], t.solutions[1][5]);
+             level.start = level.blocked.front();
+             t.levels[1][5] = level.levelText();
+         },
+         "start cell off the board or blocked"},
+        {"blocked cell twice", [](devtools::CatalogueTexts& t) { t.levels[1][5] += ",0"; t.levels[1][5] += ",0"; },
+         "repeated"},
+        {"level missing", [](devtools::CatalogueTexts& t) { t.levels[5].pop_back(); }, "expected 160 each"},
+        {"world 1 level no longer shared", [](devtools::CatalogueTexts& t) { t.levels[1][10] = t.levels[1][11]; t.solutions[1][10] = t.solutions[1][11]; },
+         "share 18 levels"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        devtools::CatalogueTexts damaged = good;
+        d.apply(damaged);
+        const std::vector<std::string> problems = devtools::verifyCatalogue(damaged, fast).problems;
+        const bool named = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& p) { return p.find(d.expected) != std::string::npos; });
+        EXPECT_TRUE(named) << (problems.empty() ? "no problem reported" : problems.front());
+    }
+}
+
+TEST(LevelTools, ExportLinesQuoteTextsWithTheirCommas) {
+    EXPECT_EQ(devtools::levelExportLine(3, 3, 7, {4}), "\"3,3,7,4\",\n");
+    EXPECT_EQ(devtools::levelExportLine(4, 5, 0, {}), "\"4,5,0\",\n");
+    EXPECT_EQ(devtools::solutionExportLine({7, 6, 3, 0, 1, 2, 5, 8}), "\"7,6,3,0,1,2,5,8,\",\n");
+}
+
+devtools::LevelDifficulty difficultyOf(const char* text) {
+    devtools::CatalogueLevel level = devtools::parseCatalogueLevel(text, "0");
+    level.solution = *puzzle::findCoveringPath(level.rows, level.columns, level.start, level.blocked);
+    return devtools::measureDifficulty(level);
+}
+
+TEST(LevelTools, DifficultyCountsChoicesAndTheTrapsAmongThem) {
+    // A corridor: never a choice.
+    const devtools::LevelDifficulty corridor = difficultyOf("1,5,0");
+    EXPECT_EQ(corridor.decisions, 0);
+    EXPECT_EQ(corridor.score, 0);
+    // Left or right round the blocked centre: a choice, but both ways work.
+    const devtools::LevelDifficulty either = difficultyOf("3,3,7,4");
+    EXPECT_EQ(either.decisions, 1);
+    EXPECT_EQ(either.traps, 0);
+    EXPECT_EQ(either.score, 0);
+    // 4 x 3 from cell 3 with cell 4 blocked: going down first looks fine
+    // (one dead end, cell 0, may be the last cell) but never finishes.
+    const devtools::LevelDifficulty trap = difficultyOf("4,3,3,4");
+    EXPECT_EQ(trap.traps, 1);
+    EXPECT_GT(trap.score, 1.0);
+}
+
+}  // namespace
