@@ -21,3 +21,6 @@ tessaline_script_test(sessions_are_counted
   ${TESSALINE_SCRIPT_DIR}/first_session.txt
   ${TESSALINE_SCRIPT_DIR}/second_session_counted.txt)
 tessaline_script_test(offscreen_screenshots ${TESSALINE_SCRIPT_DIR}/offscreen_screenshots.txt)
+tessaline_script_test(journey_progress_kept_between_runs
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_first_run.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_second_run.txt)
