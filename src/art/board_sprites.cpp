@@ -4,6 +4,7 @@
 
 #include "art/paint.h"
 #include "art/sprites.h"
+#include "theme/board_palette.h"
 
 namespace art {
 using namespace paint;
@@ -42,6 +43,23 @@ void registerBoardSprites() {
         fill(c, [](float x, float y) { return circle(x, y, 1); }, engine::Color(0.93f, 0.93f, 0.93f, 1));
         fill(c, [](float x, float y) { return circle(x, y + 0.06f, 0.82f); }, engine::Color(1, 1, 1, 0.9f));
     });
+    // Path piece: white with a grey rim, so the world-colour tint leaves a
+    // darker rim of the same hue that parts it from open cells and the
+    // background even where the colour itself is light.
+    addSprite("PathDot", cell, [](Canvas& c) {
+        const float shade = board_palette::kRimShade;
+        fill(c, [](float x, float y) { return circle(x, y, 1); }, engine::Color(shade, shade, shade, 1));
+        fill(c, [](float x, float y) { return circle(x, y, 0.74f); });
+    });
+    // Open cell of the board: a small dot, so a path piece covering it is
+    // larger than it and reads as placed.
+    addShape("Cell", cell, [](float x, float y) { return circle(x, y, 0.5f); });
+    // Blocked square drawn in its own colours (tint white): dark with a light
+    // rim, which keeps its edge on the dark night background.
+    addSprite("BlockedSquare", cell, [](Canvas& c) {
+        fill(c, [](float x, float y) { return box(x, y, 0.9f, 0.9f, 0.24f); }, design::kBlockedEdge);
+        fill(c, [](float x, float y) { return box(x, y, 0.74f, 0.74f, 0.16f); }, design::kBlockedCell);
+    });
     addShape("Square", cell, [](float x, float y) { return box(x, y, 0.92f, 0.92f, 0.22f); });
     addShape("Star", cell, [](float x, float y) { return polygon(x, y + 0.08f, starPoints(5, 1.05f, 0.45f)); });
     stadium("ConnectorV", {0.46f, 2.2f});
@@ -56,8 +74,10 @@ void registerBoardSprites() {
     addShape("ButtonRound", {1.1f, 1.1f}, [](float x, float y) { return circle(x, y, 1); });
     addShape("PageDot", {0.25f, 0.25f}, [](float x, float y) { return circle(x, y, 1); });
     stadium("Underline", {1.0f, 0.06f});
-    // The dim layer behind popups: a flat rectangle larger than any window shows.
-    addSprite("Blur", {40, 40}, [](Canvas& c) { c.clear(engine::Color::white()); });
+    // The veil behind popups: a flat, mostly opaque rectangle larger than any
+    // window shows. Night mode tints it like the background, so the screen
+    // below shows faintly through it by day and at night.
+    addSprite("Blur", {40, 40}, [](Canvas& c) { c.clear(engine::Color(1, 1, 1, 0.84f)); });
 }
 
 }  // namespace art

@@ -7,6 +7,8 @@
 #include "progress/pref.h"
 #include "screens/provider.h"
 #include "screens/tags.h"
+#include "theme/night_aware.h"
+#include "theme/night_tint.h"
 
 bool Flux::storedNightMode() {
     return engine::Runtime::current().settings().getInt(Pref::FLUX_STATE, 0) == 1;
@@ -41,14 +43,25 @@ void Flux::applyAll() {
         if (go->isPendingDestroy()) continue;
         for (Flux* f : go->getComponents<Flux>()) engine::Runtime::guarded("applyFlux", [f] { f->applyFlux(); });
     }
+    const bool night = storedNightMode();
+    for (engine::GameObject* go : engine::Runtime::current().allObjects()) {
+        if (go->isPendingDestroy()) continue;
+        for (NightAware* n : go->getComponents<NightAware>())
+            engine::Runtime::guarded("applyNight", [n, night] { n->applyNight(night); });
+    }
 }
 
 namespace {
 bool reactsToNightMode(const engine::GameObject& go) {
     const std::string& n = go.name;
     if (n.find("NightMode") != std::string::npos || n == "Blur" || n == "Back") return true;
-    if (!go.getComponent<engine::TextRenderer>()) return false;
-    return !(go.parent() && go.parent()->tag == Tags::BUTTON);
+    if (!go.getComponent<engine::TextRenderer>() || go.getComponent<NightTint>()) return false;
+    const engine::GameObject* parent = go.parent();
+    if (!parent) return true;
+    if (parent->tag == Tags::BUTTON) return false;
+    // A text on a fixed-colour fill (a world tile, a level tile) keeps the
+    // colour chosen for that fill; on a fill that follows night mode it reacts.
+    return !parent->getComponent<engine::SpriteRenderer>() || parent->getComponent<NightTint>();
 }
 
 void addBelow(engine::GameObject& go) {

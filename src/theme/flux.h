@@ -37,8 +37,9 @@ public:
     // keeps the camera background in step even when nothing else reacts) and
     // to every object below it that reacts: a name containing "NightMode",
     // a name "Blur" or "Back", or a text that is not the caption of an object
-    // tagged "Button" (captions keep the colour of their button). Objects
-    // that already carry a Flux get no second one.
+    // tagged "Button" (captions keep the colour of their button) and does not
+    // sit on a fixed-colour fill. Objects that already carry a Flux get no
+    // second one. applyAll also re-applies every NightAware component.
     static void addToTree(engine::GameObject& root);
     static void addTo(engine::GameObject& go);
 };

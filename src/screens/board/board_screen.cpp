@@ -7,7 +7,11 @@
 #include "puzzle/solver/solver_manager.h"
 #include "screens/board/generator.h"
 #include "screens/provider.h"
+#include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/design.h"
+#include "theme/flux.h"
+#include "theme/night_tint.h"
 #include "theme/constants.h"
 
 namespace board_screen {
@@ -24,24 +28,42 @@ std::string levelTitle() {
 
 namespace {
 
-void topBar(engine::Runtime& rt, const std::string& title) {
-    engine::GameObject& bar = rt.createObject("TopBar");
-    bar.transform().localPosition = {0, kTopBarY, 0};
-    ui::makeText(rt, "LevelName", title, {0, 0, 0}, 0.36f, ui::kInk, &bar);
-    const engine::Vec2 icon{0.62f, 0.62f};
-    ui::makeButton(rt, "Pause", "", "Pause", {-2.35f, 0, 0}, icon, &bar);
-    ui::makeButton(rt, "NightMode", "", "NightModeOff", {-1.6f, 0, 0}, icon, &bar);
-    ui::makeButton(rt, "Volume", "", "VolumeOn", {1.6f, 0, 0}, icon, &bar);
-    ui::makeButton(rt, "Restart", "", "Restart", {2.35f, 0, 0}, icon, &bar);
+// An icon button of the bar: ink glyph by day, white at night, with a touch
+// area a little larger than the glyph.
+engine::GameObject& icon(engine::Runtime& rt, const char* name, const char* sprite, float x, engine::GameObject& bar) {
+    engine::GameObject& b = ui::makeButton(rt, name, "", sprite, {x, 0, 0}, {kIconSize, kIconSize}, &bar);
+    b.getComponent<engine::BoxCollider2D>()->size = {kIconTouch, kIconTouch};
+    NightTint::set(b, design::kInk, design::kInkOnDark);
+    return b;
+}
 
-    // The gold hint button sits under the board, in reach of the thumb.
-    // (SolverManager scales it to 0.4.)
-    engine::GameObject& solver = ui::makeButton(rt, "Solver", "", "Solver", {0, -4.35f, 0}, {2.2f, 2.2f});
+void topBar(engine::Runtime& rt, const std::string& title) {
+    // A row of icons along the top edge of the view (pause and restart at the
+    // left, night mode and sound at the right) and the level name on its own
+    // row below, so a long name never runs into an icon on any window shape.
+    engine::GameObject& bar = rt.createObject("TopBar");
+    bar.transform().localPosition = {0, iconRowY(rt), 0};
+    const float edge = rt.camera().visibleWorldWidth() / 2 - design::kSpaceS - kIconTouch / 2;
+    const float pitch = kIconTouch + design::kSpaceXS;
+    icon(rt, "Pause", "Pause", -edge, bar);
+    icon(rt, "Restart", "Restart", -edge + pitch, bar);
+    icon(rt, "NightMode", "NightModeOff", edge - pitch, bar);
+    icon(rt, "Volume", "VolumeOn", edge, bar);
+    auto& name = ui::makeText(rt, "LevelName", title, {0, -kTitleDrop, 0}, design::kTextButton, design::kInk, &bar);
+    name.getComponent<engine::TextRenderer>()->bold = true;
+    name.getComponent<engine::TextRenderer>()->maxWidth = 5.625f - 2 * design::kSpaceS;
+
+    // The gold hint button sits under the board at the bottom edge, in reach
+    // of the thumb. (SolverManager scales it to 0.4.)
+    const float solverY = ui::viewBottom(rt) + design::kSpaceXS + kSolverSize * 0.2f;
+    engine::GameObject& solver = ui::makeButton(rt, "Solver", "", "Solver", {0, solverY, 0}, {kSolverSize, kSolverSize});
     auto* manager = solver.addComponent<SolverManager>();
     manager->solverWhite = engine::SpriteLibrary::find("Solver");
 }
 
 }  // namespace
+
+float iconRowY(engine::Runtime& rt) { return ui::viewTop(rt) - design::kSpaceS - kIconTouch / 2; }
 
 engine::GameObject& build(engine::Runtime& rt, const std::string& title) {
     engine::GameObject& board = rt.createObject("Board");

@@ -6,7 +6,10 @@
 #include "puzzle/board/board_generator.h"
 #include "screens/board/board_screen.h"
 #include "screens/provider.h"
+#include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/design.h"
+#include "theme/night_tint.h"
 #include "startup/run_options.h"
 
 namespace {
@@ -16,25 +19,30 @@ engine::ScreenRegistration gamePlay("GamePlay", [](engine::Runtime& rt) {
     // Developer export walk through a world, level by level.
     if (RunOptions::exportMode == "levels") rt.createObject("LevelExport").addComponent<LevelSaver>();
     if (RunOptions::exportMode == "solutions") rt.createObject("SolutionExport").addComponent<SolutionSaver>();
+    ui::nightModeForScreen(rt);
 });
 
 engine::ScreenRegistration dotInfinity("DotInfinity", [](engine::Runtime& rt) {
     board_screen::build(rt, "Dot Infinity");
-    // The streak counter under the title: three digits.
-    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000", {0, board_screen::kTopBarY - 0.55f, 0}, 0.42f,
-                                 ui::kAccent);
+    // The streak counter between the bar's icons: three digits.
+    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000", {0, board_screen::iconRowY(rt), 0},
+                                 design::kTextHeading, ui::kAccent);
+    counter.getComponent<engine::TextRenderer>()->bold = true;
     counter.addComponent<DotInfinityCounter>();
+    NightTint::set(counter, ui::kAccent, ui::kAccent);  // keeps its colour in both modes
+    ui::nightModeForScreen(rt);
 });
 
 engine::ScreenRegistration tutorial("InteractiveTutorial", [](engine::Runtime& rt) {
     // The texts come first: the builder fills them when the screen is entered.
-    ui::makeText(rt, "Counter", "", {0, board_screen::kTopBarY - 0.6f, 0}, 0.36f, ui::kMuted);
-    auto& text = ui::makeText(rt, "TutorialText", "", {0, 2.7f, 0}, 0.3f, ui::kInk);
+    ui::makeText(rt, "Counter", "", {0, board_screen::iconRowY(rt), 0}, design::kTextBody, ui::kMuted);
+    auto& text = ui::makeText(rt, "TutorialText", "", {0, 2.7f, 0}, design::kTextBody, ui::kInk);
     text.getComponent<engine::TextRenderer>()->maxWidth = 5.2f;
     engine::GameObject& board = board_screen::build(rt, "How to play");
     auto* builder = board.getComponent<BoardGenerator>();
     for (int step = 0; step < 4; ++step)
         builder->tutorialPopup.push_back(&Provider::getTemplate("TutorialPopup" + std::to_string(step)));
+    ui::nightModeForScreen(rt);
 });
 
 }  // namespace

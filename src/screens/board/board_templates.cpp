@@ -2,6 +2,7 @@
 // and the gameplay touch-input object.
 #include "engine/runtime.h"
 #include "puzzle/board/board_sizes.h"
+#include "puzzle/board/cell_look.h"
 #include "puzzle/board/game_input_controller.h"
 #include "puzzle/board/player_tile_information.h"
 #include "puzzle/board/player_touch_effect.h"
@@ -32,16 +33,17 @@ void connector(engine::GameObject& piece, const char* name, engine::Vec3 offset,
 
 engine::TemplateRegistration tile("Tile", [](engine::GameObject& root) {
     root.tag = "Tile";
-    sprite(root, "Tile", {kUnits, kUnits}, 0);
+    sprite(root, "Cell", {kUnits, kUnits}, 0);
     root.addComponent<engine::BoxCollider2D>()->size = {kUnits, kUnits};
     auto* info = root.addComponent<TileInfo>();
-    info->tileGFX = {engine::SpriteLibrary::find("Tile"), engine::SpriteLibrary::find("Square")};
+    info->tileGFX = {engine::SpriteLibrary::find("Cell"), engine::SpriteLibrary::find("BlockedSquare")};
     info->star = engine::SpriteLibrary::find("Star");
+    root.addComponent<CellLook>();
 });
 
 engine::TemplateRegistration player("Player", [](engine::GameObject& root) {
     root.tag = "Player";
-    sprite(root, "Dot", {kUnits, kUnits}, 3);
+    sprite(root, "PathDot", {kUnits, kUnits}, 3);
     root.addComponent<engine::CircleCollider2D>()->radius = kUnits / 2;
     connector(root, "DownConnector", {0, -kPitch / 2, 0}, true);
     connector(root, "UpConnector", {0, kPitch / 2, 0}, true);

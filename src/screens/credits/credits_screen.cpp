@@ -3,16 +3,20 @@
 #include "screens/buttons/name.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/constants.h"
+#include "theme/design.h"
 
 namespace {
 engine::ScreenRegistration credits("Credits", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Credits");
     ui::makeText(rt, "CreditsText", "Tessaline\n\nDesign, code and sound\nCorvane\n\nThank you for playing!",
-                 {0, 1.8f, 0}, 0.34f, ui::kInk);
+                 {0, 1.8f, 0}, design::kTextBody, ui::kInk);
     const char* buttons[][2] = {{"Facebook", "Facebook"}, {"Twitter", "Twitter"}, {"Youtube", "YouTube"},
                                 {"PrivacyPolicy", "Privacy Policy"}};
     for (int i = 0; i < 4; ++i)
-        ui::makeButton(rt, buttons[i][0], buttons[i][1], "ButtonWide", {0, -0.8f - i * 1.0f, 0}, {3.4f, 0.8f});
+        ui::surfaceButton(ui::makeButton(rt, buttons[i][0], buttons[i][1], "ButtonWide",
+                                         {0, -0.8f - i * (0.8f + design::kSpaceM), 0}, {3.4f, 0.8f}));
+    ui::nightModeForScreen(rt);
 });
 }  // namespace

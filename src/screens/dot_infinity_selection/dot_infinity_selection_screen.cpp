@@ -3,14 +3,19 @@
 #include "screens/buttons/name.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/constants.h"
+#include "theme/design.h"
 
 namespace {
 engine::ScreenRegistration selection("DotInfinitySelection", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Dot Infinity");
     ui::makeText(rt, "About", "Random levels from every world,\none after another.\n\nHow far can you go?",
-                 {0, 1.5f, 0}, 0.32f, ui::kInk);
-    ui::makeButton(rt, Name::DOT_INFINITY, "Play", "ButtonWide", {0, -1.2f, 0}, {3.2f, 0.9f});
-    ui::makeButton(rt, Name::PFB_DOT_INFINITY_FEEDBACK, "Feedback", "ButtonWide", {0, -2.4f, 0}, {3.2f, 0.8f});
+                 {0, 1.5f, 0}, design::kTextBody, ui::kInk);
+    ui::filledButton(ui::makeButton(rt, Name::DOT_INFINITY, "Play", "ButtonWide", {0, -1.2f, 0}, design::kWideButton),
+                     Constants::dotColor[size_t(design::kEndlessWorld)]);
+    ui::surfaceButton(ui::makeButton(rt, Name::PFB_DOT_INFINITY_FEEDBACK, "Feedback", "ButtonWide",
+                                     {0, -1.2f - design::kWideButton.y - design::kSpaceM, 0}, design::kWideButton));
+    ui::nightModeForScreen(rt);
 });
 }  // namespace

@@ -3,11 +3,13 @@
 #include "engine/runtime.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/design.h"
 
 namespace {
 engine::ScreenRegistration studio("DotStudio", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Dot Studio");
-    ui::makeText(rt, "Coming", "Dot styles are on their way.", {0, 0, 0}, 0.34f, ui::kInk);
+    ui::makeText(rt, "Coming", "Dot styles are on their way.", {0, 0, 0}, design::kTextBody, ui::kInk);
+    ui::nightModeForScreen(rt);
 });
 }  // namespace

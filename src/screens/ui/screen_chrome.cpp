@@ -1,6 +1,9 @@
 #include "screens/ui/screen_chrome.h"
 
 #include "screens/ui/ui_kit.h"
+#include "theme/design.h"
+#include "theme/flux.h"
+#include "theme/night_tint.h"
 
 namespace ui {
 
@@ -9,13 +12,30 @@ float viewBottom(engine::Runtime& rt) { return -rt.camera().visibleWorldHeight()
 
 engine::GameObject& topBar(engine::Runtime& rt, const std::string& title, engine::GameObject* parent) {
     // Anchored to the top edge of the view, never above the play area's top.
-    const float y = viewTop(rt) - 0.55f;
-    auto& bar = makePanel(rt, "TopBar", "Bar", {0, y, 0}, {12, 1.1f}, kAccent, parent, kScreenLayer + 20);
-    makeText(rt, "Title", title, {0, 0, -0.01f}, 0.48f, kPaper, &bar, kScreenLayer + 22);
-    makeButton(rt, "Up", "", "Back", {-2.35f, 0, -0.02f}, {0.8f, 0.8f}, &bar, kScreenLayer + 21);
+    // The bar is the background's colour (it hides what scrolls under it) with
+    // a title in the heading size and the back arrow at the view's left edge.
+    const float height = kBarHeight;
+    const float y = viewTop(rt) - height / 2;
+    auto& bar = makePanel(rt, "TopBar", "Panel", {0, y, 0}, {40, height}, design::kSurface, parent, kScreenLayer + 20);
+    NightTint::set(bar, engine::Color::white(), Flux::NIGHT_BACKGROUND);
+    auto& name = makeText(rt, "Title", title, {0, 0, -0.01f}, design::kTextHeading, design::kInk, &bar, kScreenLayer + 22);
+    name.getComponent<engine::TextRenderer>()->bold = true;
+    NightTint::set(name, design::kInk, design::kInkOnDark);
+    const float x = -rt.camera().visibleWorldWidth() / 2 + design::kSpaceS + 0.4f;
+    auto& up = makeButton(rt, "Up", "", "Back", {x, 0, -0.02f}, {0.5f, 0.5f}, &bar, kScreenLayer + 21);
+    up.getComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+    NightTint::set(up, design::kInk, design::kInkOnDark);
+    // A hairline under the bar.
+    auto& rule = makePanel(rt, "BarRule", "Panel", {0, -height / 2, -0.01f}, {40, 0.02f}, kMuted, &bar, kScreenLayer + 21);
+    (void)rule;
     return bar;
 }
 
-void screenBackground(engine::Runtime& rt) { rt.camera().backgroundColor = {0.96f, 0.96f, 0.96f, 1}; }
+void screenBackground(engine::Runtime& rt) { rt.camera().backgroundColor = Flux::DAY_BACKGROUND; }
+
+void nightModeForScreen(engine::Runtime& rt) {
+    for (engine::GameObject* go : rt.allObjects())
+        if (!go->parent() && !go->survivesScreenChange() && !go->isPendingDestroy()) Flux::addToTree(*go);
+}
 
 }  // namespace ui

@@ -14,7 +14,13 @@ float viewBottom(engine::Runtime& rt);
 // its left. Returns the bar.
 engine::GameObject& topBar(engine::Runtime& rt, const std::string& title, engine::GameObject* parent = nullptr);
 
-// Background colour and night-mode hook of a plain menu screen.
+// Background colour of a plain menu screen (the day background; night mode
+// replaces it on entry).
 void screenBackground(engine::Runtime& rt);
+
+// Opts the screen being built into night mode: Flux::addToTree on every
+// top-level object of the screen (run-wide survivors excluded). Call it at
+// the end of the screen's builder.
+void nightModeForScreen(engine::Runtime& rt);
 
 }  // namespace ui

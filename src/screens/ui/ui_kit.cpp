@@ -1,7 +1,10 @@
 #include "screens/ui/ui_kit.h"
 
+#include <algorithm>
+
 #include "screens/tags.h"
 #include "screens/ui/press_feedback.h"
+#include "theme/night_tint.h"
 
 namespace ui {
 
@@ -24,9 +27,25 @@ engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, con
     box->size = size;
     go.addComponent<PressFeedback>();
     if (!label.empty()) {
-        makeText(rt, "Text", label, {0, 0, -0.01f}, size.y * 0.42f, kInk, &go, sortingOrder + 1);
+        makeText(rt, "Text", label, {0, 0, -0.01f}, std::min(design::kTextButton, size.y * 0.42f), kInk, &go,
+                 sortingOrder + 1);
     }
     return go;
+}
+
+engine::GameObject& surfaceButton(engine::GameObject& button) {
+    NightTint::set(button, design::kSurface, design::kSurfaceNight);
+    if (engine::GameObject* text = button.findChild("Text")) NightTint::set(*text, design::kInk, design::kInkOnDark);
+    return button;
+}
+
+engine::GameObject& filledButton(engine::GameObject& button, engine::Color fill) {
+    if (auto* sr = button.getComponent<engine::SpriteRenderer>()) sr->color = fill;
+    if (engine::TextRenderer* text = caption(button)) {
+        text->color = design::inkOn(fill);
+        text->bold = true;
+    }
+    return button;
 }
 
 engine::GameObject& makeText(engine::Runtime& rt, const std::string& name, const std::string& text,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "theme/design.h"
 
 // Small building blocks shared by the screen builders: buttons, texts and
 // panels laid out in world units. Sprites are looked up by name and may be
@@ -19,6 +20,12 @@ constexpr int kPopupLayer = 100;
 engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, const std::string& label,
                                const std::string& spriteName, engine::Vec3 position, engine::Vec2 size,
                                engine::GameObject* parent = nullptr, int sortingOrder = kScreenLayer + 1);
+
+// Gives a captioned button the standard look of the palette: a light
+// neutral fill with ink caption by day, a grey fill with white caption at
+// night; or, with `fill`, that fixed colour and the caption that reads on it.
+engine::GameObject& surfaceButton(engine::GameObject& button);
+engine::GameObject& filledButton(engine::GameObject& button, engine::Color fill);
 
 // A text object; `name` lets other components find it.
 engine::GameObject& makeText(engine::Runtime& rt, const std::string& name, const std::string& text,
@@ -39,10 +46,12 @@ engine::GameObject* findDescendant(const engine::GameObject& root, const std::st
 // The caption child of a button made by makeButton (null when it has none).
 engine::TextRenderer* caption(engine::GameObject& button);
 
-// Interface colours used by the screens.
-constexpr engine::Color kInk{0.22f, 0.24f, 0.28f, 1};
-constexpr engine::Color kPaper{1, 1, 1, 1};
-constexpr engine::Color kAccent{0.16f, 0.6f, 0.86f, 1};
-constexpr engine::Color kMuted{0.62f, 0.62f, 0.62f, 1};
+// Interface colours used by the screens: the design palette's.
+constexpr engine::Color kInk = design::kInk;
+constexpr engine::Color kPaper = design::kInkOnDark;
+constexpr engine::Color kAccent{40 / 255.f, 171 / 255.f, 227 / 255.f, 1};  // the journey's world colour
+constexpr engine::Color kMuted{0.58f, 0.6f, 0.64f, 1};
+// Height of a screen's top bar.
+constexpr float kBarHeight = 1.0f;
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include "screens/selection/level_tile_info.h"
 #include "screens/selection/level_tile_pulse.h"
 #include "screens/ui/ui_kit.h"
+#include "screens/world/level_tile_look.h"
+#include "theme/design.h"
 
 namespace {
 constexpr engine::Vec2 kTileSize{0.75f, 0.75f};
@@ -12,16 +14,24 @@ engine::TemplateRegistration levelTile("LevelTile", [](engine::GameObject& root)
     engine::Runtime& rt = root.runtime();
     root.tag = "Level";
     auto* sr = root.addComponent<engine::SpriteRenderer>();
-    sr->sprite = ui::spriteOrNull("Tile");
+    sr->sprite = ui::spriteOrNull("Quad");
     sr->size = kTileSize;
     sr->color = ui::kAccent;
     sr->sortingOrder = ui::kScreenLayer + 1;
     root.addComponent<engine::BoxCollider2D>()->size = kTileSize;
     root.addComponent<LevelTileInfo>();
     root.addComponent<LevelTilePulse>();
-    ui::makeText(rt, "LevelNumber", "", {0, 0, -0.01f}, 0.32f, ui::kPaper, &root, ui::kScreenLayer + 3);
-    auto& block = ui::makePanel(rt, "Block", "Lock", {0, 0, -0.02f}, kTileSize, {0.55f, 0.57f, 0.6f, 1}, &root,
+    auto& number = ui::makeText(rt, "LevelNumber", "", {0, 0, -0.01f}, design::kTextBody, ui::kPaper, &root,
+                                ui::kScreenLayer + 3);
+    number.getComponent<engine::TextRenderer>()->bold = true;
+    // A small lock in place of the number on a locked tile.
+    auto& block = ui::makePanel(rt, "Block", "Lock", {0, 0, -0.02f}, {0.32f, 0.32f}, ui::kMuted, &root,
                                 ui::kScreenLayer + 2);
     block.setActive(false);
+    // A small star at the top-right corner of a completed level.
+    auto& done = ui::makePanel(rt, "Done", "Star", {0.3f, 0.3f, -0.02f}, {0.26f, 0.26f}, ui::kPaper, &root,
+                               ui::kScreenLayer + 4);
+    done.setActive(false);
+    root.addComponent<LevelTileLook>();
 });
 }  // namespace

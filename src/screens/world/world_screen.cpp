@@ -48,6 +48,7 @@ engine::ScreenRegistration world("World", [](engine::Runtime& rt) {
     builder->gapBetweenTiles = 2.2f;  // tenths of a unit on this screen
     builder->level = &Provider::getTemplate("LevelTile");
     BoardGenerator::levelSelectLayout = level_tile_layout::layout;
+    ui::nightModeForScreen(rt);
 });
 
 }  // namespace

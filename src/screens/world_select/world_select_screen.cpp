@@ -5,6 +5,7 @@
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
+#include "theme/design.h"
 
 namespace {
 
@@ -13,15 +14,17 @@ constexpr engine::Vec2 kTileSize{2.45f, 1.75f};
 void worldTile(engine::Runtime& rt, int index) {
     const int column = index % 2, row = index / 2;
     engine::Vec3 at{(column - 0.5f) * 2.7f, 2.85f - row * 2.0f, 0};
-    auto& tile = ui::makePanel(rt, "World " + std::to_string(index), "Tile", at, kTileSize,
-                               Constants::dotColor.at(size_t(index)), nullptr, ui::kScreenLayer + 1);
+    const engine::Color fill = Constants::dotColor.at(size_t(index));
+    const engine::Color ink = design::inkOn(fill);
+    auto& tile = ui::makePanel(rt, "World " + std::to_string(index), "Panel", at, kTileSize, fill, nullptr,
+                               ui::kScreenLayer + 1);
     tile.tag = "World";
     tile.addComponent<engine::BoxCollider2D>()->size = kTileSize;
-    auto& name = ui::makeText(rt, "Name", "", {0, 0.25f, -0.01f}, 0.36f, ui::kPaper, &tile, ui::kScreenLayer + 3);
+    auto& name = ui::makeText(rt, "Name", "", {0, 0.25f, -0.01f}, design::kTextHeading, ink, &tile, ui::kScreenLayer + 3);
     name.getComponent<engine::TextRenderer>()->bold = true;
-    auto& lock = ui::makePanel(rt, "Lock", "Lock", {0, -0.45f, -0.01f}, {0.5f, 0.5f}, ui::kPaper, &tile,
+    auto& lock = ui::makePanel(rt, "Lock", "Lock", {0, -0.45f, -0.01f}, {0.4f, 0.4f}, ink, &tile,
                                ui::kScreenLayer + 3);
-    auto& percentage = ui::makeText(rt, "Percentage", "", {0, -0.45f, -0.01f}, 0.3f, ui::kPaper, &tile,
+    auto& percentage = ui::makeText(rt, "Percentage", "", {0, -0.45f, -0.01f}, design::kTextBody, ink, &tile,
                                     ui::kScreenLayer + 3);
     percentage.setActive(false);
     (void)lock;
@@ -33,6 +36,7 @@ engine::ScreenRegistration worldSelect("WorldSelect", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Dot Journey");
     for (int i = 0; i < 8; ++i) worldTile(rt, i);
+    ui::nightModeForScreen(rt);
 });
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "screens/world/level_tile_look.h"
+
+#include "engine/runtime.h"
+#include "progress/save_level_information.h"
+#include "screens/selection/level_tile_info.h"
+#include "theme/constants.h"
+#include "theme/design.h"
+
+namespace {
+constexpr engine::Color kLockedDay{0.9f, 0.905f, 0.92f, 1};
+constexpr engine::Color kLockedNight{0.33f, 0.33f, 0.36f, 1};
+constexpr engine::Color kLockDay{0.55f, 0.57f, 0.61f, 1};
+constexpr engine::Color kLockNight{0.62f, 0.62f, 0.66f, 1};
+constexpr engine::Color kGold{0.9098039f, 0.7176471f, 0.101960786f, 1};
+
+void setColor(engine::GameObject* go, engine::Color c) {
+    if (!go) return;
+    if (auto* sr = go->getComponent<engine::SpriteRenderer>()) sr->color = c;
+    if (auto* tr = go->getComponent<engine::TextRenderer>()) tr->color = c;
+}
+}  // namespace
+
+void LevelTileLook::applyNight(bool nightMode) {
+    auto* info = getComponent<LevelTileInfo>();
+    auto* sr = getComponent<engine::SpriteRenderer>();
+    if (!info || !sr) return;
+    SaveLevelInformation* store = SaveLevelInformation::find();
+    const int world = store ? store->worldNum : 0;
+    const int completed = store ? store->GetMaxLevel() : -1;
+    engine::GameObject* number = gameObject().findChild("LevelNumber");
+    engine::GameObject* lock = gameObject().findChild("Block");
+    engine::GameObject* star = gameObject().findChild("Done");
+    const bool locked = info->locked();
+    if (locked) {
+        sr->color = nightMode ? kLockedNight : kLockedDay;
+        setColor(lock, nightMode ? kLockNight : kLockDay);
+    } else {
+        engine::Color fill = Constants::dotColor.at(size_t(world >= 0 && world < 12 ? world : 0));
+        sr->color = fill;
+        setColor(number, design::inkOn(fill));
+        setColor(star, kGold);
+    }
+    // The number stays (others read it) but is not drawn on a locked tile.
+    if (number && locked) setColor(number, engine::Color(0, 0, 0, 0));
+    if (star) star->setActive(!locked && info->info.levelNum <= completed);
+}
