@@ -24,3 +24,9 @@ tessaline_script_test(offscreen_screenshots ${TESSALINE_SCRIPT_DIR}/offscreen_sc
 tessaline_script_test(journey_progress_kept_between_runs
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_first_run.txt
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_second_run.txt)
+
+# Playing the first level: drawn by pointer drags over the cells, and placed by the hint.
+set(TESSALINE_BOARD_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/puzzle/scripts)
+tessaline_script_test(first_level_drawn_by_hand ${TESSALINE_BOARD_SCRIPT_DIR}/draw_first_level.txt)
+tessaline_script_test(first_level_solved_by_hint ${TESSALINE_BOARD_SCRIPT_DIR}/hint_first_level.txt)
+tessaline_script_test(journey_screenshots ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_screenshots.txt)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,13 +44,17 @@ struct Export : BoardFixture {
         ASSERT_EQ(exportedCounter(), 160);
         ASSERT_TRUE(std::filesystem::exists(dir / file));
     }
+    static size_t lineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
 };
 
 TEST_F(Export, LevelLinesOfWorldZeroEqualTheCatalogue) {
     walkWorld("levels", [] { return LevelSaver::counter; }, "TessalineLevel_0.txt");
     std::string expected;
     for (const std::string& level : LevelPool::levelTable(0)) expected += "\"" + level + "\",\n";
-    EXPECT_EQ(read("TessalineLevel_0.txt"), expected);
+    const std::string written = read("TessalineLevel_0.txt");
+    EXPECT_EQ(lineCount(written), 160u);
+    EXPECT_EQ(written.rfind("\"3,3,7,4\",\n", 0), 0u);  // no leading line break
+    EXPECT_EQ(written, expected);
     EXPECT_TRUE(h.log.contains("Complete"));
 }
 
@@ -61,7 +66,10 @@ TEST_F(Export, SolutionLinesCarryATrailingCommaAfterEveryCell) {
         for (int cell : SolutionPool::getSolution(0, level)) expected += std::to_string(cell) + ",";
         expected += "\",\n";
     }
-    EXPECT_EQ(read("TessalineSolution_0.txt"), expected);
+    const std::string written = read("TessalineSolution_0.txt");
+    EXPECT_EQ(lineCount(written), 160u);
+    EXPECT_EQ(written.rfind("\"7,6,3,0,1,2,5,8,\",\n", 0), 0u);
+    EXPECT_EQ(written, expected);
 }
 
 TEST_F(Export, WriteToFileAppendsALine) {

@@ -44,14 +44,28 @@ engine::AudioSource* BrainOfGame::audio() const { return getComponent<engine::Au
 
 void BrainOfGame::Awake() {
     if (Scene::CURRENT_SCENE == Scene::GAMEPLAY) return;
+    ensureCurrentLevel();
     showTenthLevelPrompt();
     init();
 }
 
 void BrainOfGame::Start() {
     if (Scene::CURRENT_SCENE != Scene::GAMEPLAY || initialised_) return;
+    ensureCurrentLevel();
     showTenthLevelPrompt();
     init();
+}
+
+void BrainOfGame::ensureCurrentLevel() {
+    // A board screen reached without a level made current (a fresh run has
+    // none loaded: 0 rows and columns) would build an empty board and divide
+    // by its column count. The endless screen draws its level as its buttons
+    // do; the journey board loads the current world and level (0 and 0 in a
+    // fresh run). The tutorial builds its own boards.
+    SaveLevelInformation* store = progress();
+    if (store->numOfRows > 0 && store->numOfColumns > 0) return;
+    if (Scene::CURRENT_SCENE == Scene::DOT_INFINITY) store->saveRandomLevel();
+    else if (Scene::CURRENT_SCENE == Scene::GAMEPLAY) store->SaveLevel(store->levelNum);
 }
 
 void BrainOfGame::showTenthLevelPrompt() {
@@ -120,6 +134,7 @@ void BrainOfGame::CopyArray(const std::vector<std::vector<int>>& states) {
 
 void BrainOfGame::PlacePlayerOnStartingPosition() {
     if (Scene::CURRENT_SCENE == Scene::INTERACTIVE_TUTURIAL && tutorialLevelWithoutboard) return;
+    if (noOfColumns <= 0) return;  // no board to start on
     playerTileHolder = &runtime().createObject("PlayerTileHolder");
     CreatePlayerTile(startPosition / noOfColumns, startPosition % noOfColumns, -1);
 }

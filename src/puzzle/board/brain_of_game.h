@@ -57,6 +57,8 @@ public:
 
     // Set-up of the tables from the progress store (or the tutorial step).
     void init();
+    // Loads a level into the progress store when none is current.
+    void ensureCurrentLevel();
     // The rate prompt on the tenth level of the first world, once.
     void showTenthLevelPrompt();
 

@@ -31,7 +31,7 @@ void BrainOfGame::DisplayPath(int /*percentOfLevelToSolve*/) {
     yco.assign(s.size(), 0);
     connection.assign(s.size(), 0);
     genIndex = 0;
-    if (s.size() < 2) return;
+    if (s.size() < 2 || noOfColumns <= 0) return;
 
     float delay = 0;
     for (size_t i = 0; i + 1 < s.size(); ++i) {
