@@ -99,7 +99,9 @@ TEST_P(LevelTileTap, AnOpenTileMakesItsLevelCurrentAndEntersGamePlay) {
     EXPECT_EQ(store->numOfColumns, expected.GetNumOfColumns());
     EXPECT_EQ(store->startingPosition, expected.GetStartingPosition());
     EXPECT_EQ(store->blockedNodes, expected.blockedNodes);
-    if (GetParam() == engine::PlatformKind::TouchDevice) EXPECT_EQ(BrainOfGame::levelCompletedThisSession, 0);
+    if (GetParam() == engine::PlatformKind::TouchDevice) {
+        EXPECT_EQ(BrainOfGame::levelCompletedThisSession, 0);  // the pager restarts the ad count
+    }
 
     h.seconds(0.3f);  // the board takes touches and shows the level's start
     BrainOfGame* brain = BrainOfGame::find();
