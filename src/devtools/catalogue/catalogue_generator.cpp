@@ -42,10 +42,10 @@ int segmentStart(int world, int levelIndex) {
     return first;
 }
 
-// Worlds whose board shapes do not grow along the world: their places are
-// filled from a larger pool of candidates, picked to make difficulty rise
-// across the shapes.
-bool drawsFromPool(int world) { return world == 2 || world == 3; }
+// Worlds with several board shapes: their places are filled from a pool of
+// twice as many candidates, picked to make difficulty rise across the shapes
+// and not only within each.
+bool drawsFromPool(int world) { return world == 2 || world == 3 || world == 7; }
 
 // Blocked counts go round the allowed range along each run of equal shapes,
 // so every count of the range occurs.
@@ -169,10 +169,12 @@ void listBlockedCells(int world, int levelIndex, CatalogueLevel& level, std::uin
 }  // namespace
 
 GeneratorEffort effortFor(int world, int levelIndex) {
-    if (world == 0 && levelIndex < 5) return {1, 0, 0, 2000};  // the gentle opening
+    if (world == 0 && levelIndex < 5) return {12, 0, 0, 2000, true};  // the gentle opening
     if (world == 0) return {2, 2000, 6000, 2000};
     if (world <= 3) return {3, 3000, 40000, 2000};
-    return {2, 3000, 40000, 2000};
+    // On the large boards small changes rarely lower the count; many
+    // independent walks do better.
+    return {16, 3000, 0, 2000};
 }
 
 GeneratedCatalogue generateCatalogue(const CatalogueGeneration& generation) {
@@ -181,7 +183,7 @@ GeneratedCatalogue generateCatalogue(const CatalogueGeneration& generation) {
     for (int world = kWorldCount - 1; world >= 0; --world)
         for (int slot = 0; slot < kLevelsPerWorld; ++slot) {
             jobs.push_back({world, slot, 0});
-            if (drawsFromPool(world) && slot % 2 == 0) jobs.push_back({world, slot, 1});
+            if (drawsFromPool(world) && !fixedLevelText(world, slot)) jobs.push_back({world, slot, 1});
         }
     for (int k = 0; k < kSharedPoolSize; ++k) jobs.push_back({1, kLevelsPerWorld - 1, 2 + k});
 

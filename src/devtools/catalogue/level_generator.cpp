@@ -1,6 +1,7 @@
 #include "devtools/catalogue/level_generator.h"
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "devtools/catalogue/random_walk.h"
@@ -54,9 +55,19 @@ public:
                 c.freedom = freedom;
             }
         }
-        // …then the solution count itself, for as long as the budget lasts.
+        // …then the solution count itself: first the better of the walk's
+        // two ends as the start, then small changes for as long as the
+        // budget lasts.
         spent_ = 0;
         c.solutions = countSolutions(c.walk);
+        std::vector<int> reversed(c.walk.rbegin(), c.walk.rend());
+        const std::uint64_t reversedSolutions = countSolutions(reversed);
+        const int reversedFreedom = walkFreedom(reversed, shape_.rows, shape_.columns);
+        if (std::make_pair(reversedSolutions, reversedFreedom) < std::make_pair(c.solutions, c.freedom)) {
+            c.walk = std::move(reversed);
+            c.solutions = reversedSolutions;
+            c.freedom = reversedFreedom;
+        }
         for (int tries = 0; spent_ < effort_.countingBudget && c.solutions > 1 && tries < 20000; ++tries) {
             std::vector<int> next = nudged(c.walk, shape_, random_);
             const int freedom = walkFreedom(next, shape_.rows, shape_.columns);
@@ -84,7 +95,7 @@ private:
     std::uint64_t countSolutions(const std::vector<int>& walk) {
         const std::vector<int> blocked = cellsOffWalk(walk, shape_.cells());
         const puzzle::CountResult counted = puzzle::countCoveringPaths(
-            shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap, effort_.countingBudget / 4 + 1000);
+            shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap, effort_.countingBudget / 4 + 20000);
         spent_ += counted.nodes;
         return counted.complete ? counted.paths : kSolutionCountCap + 1;
     }
@@ -95,24 +106,36 @@ private:
     std::uint64_t spent_ = 0;
 };
 
+CatalogueLevel levelOf(const Candidate& c, const SlotShape& shape) {
+    CatalogueLevel level;
+    level.rows = shape.rows;
+    level.columns = shape.columns;
+    level.start = c.walk.front();
+    level.blocked = cellsOffWalk(c.walk, shape.cells());
+    level.solution = c.walk;
+    return level;
+}
+
 }  // namespace
 
 std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
                                             bool useSearchPath, RandomSource& random) {
     CandidateClimber climber(shape, effort, random);
     std::optional<Candidate> best;
+    std::optional<GeneratedLevel> easiest;
     for (int i = 0; i < effort.candidates; ++i) {
         std::optional<Candidate> c = climber.climb(shape.cells() - blockedCount);
-        if (c && (!best || c->rank() < best->rank())) best = std::move(c);
+        if (!c) continue;
+        if (effort.preferEasy) {
+            GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath);
+            if (!easiest || assessed.difficulty.score < easiest->difficulty.score) easiest = std::move(assessed);
+        } else if (!best || c->rank() < best->rank()) {
+            best = std::move(c);
+        }
     }
+    if (effort.preferEasy) return easiest;
     if (!best) return std::nullopt;
-    CatalogueLevel level;
-    level.rows = shape.rows;
-    level.columns = shape.columns;
-    level.start = best->walk.front();
-    level.blocked = cellsOffWalk(best->walk, shape.cells());
-    level.solution = best->walk;
-    return assessLevel(std::move(level), useSearchPath);
+    return assessLevel(levelOf(*best, shape), useSearchPath);
 }
 
 std::uint64_t countSolutionsCapped(const CatalogueLevel& level) {

@@ -16,6 +16,7 @@ struct GeneratorEffort {
     int freedomSteps = 3000;               // moves tried while removing local freedom
     std::uint64_t countingBudget = 60000;  // search states spent lowering the solution count
     std::uint64_t searchNodeLimit = 3000;  // a level whose first path takes more is refused
+    bool preferEasy = false;               // keep the candidate of lowest difficulty instead
 };
 
 // Solutions are counted up to this many, with at most kCountNodeLimit
@@ -35,8 +36,9 @@ struct GeneratedLevel {
 
 // A level of the given size with `blockedCount` blocked cells: a random walk
 // of the open-cell count, reshaped to leave as few other covering paths as
-// the effort allows; the best of several candidates. Nothing when no
-// candidate kept the search within its node limit. The stored solution is
+// the effort allows; the best of several candidates (the easiest one with
+// preferEasy). Nothing when no candidate kept the search within its node
+// limit. The stored solution is
 // the search's first path when `useSearchPath`, else the walk itself.
 std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
                                             bool useSearchPath, RandomSource& random);
