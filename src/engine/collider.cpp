@@ -5,6 +5,10 @@
 namespace engine {
 
 bool Collider2D::containsWorld(Vec3 worldPoint) const {
+    // A collider shrunk to nothing (an item popping in from scale 0) covers
+    // no point; inverting its transform would map every point into it.
+    Vec3 s = transform().lossyScale();
+    if (s.x == 0 || s.y == 0) return false;
     Vec3 local = transform().inverseTransformPoint({worldPoint.x, worldPoint.y, transform().position().z});
     return containsLocal(Vec2{local.x, local.y} - offset);
 }

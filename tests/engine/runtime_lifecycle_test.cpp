@@ -154,6 +154,15 @@ TEST_F(RuntimeTest, PointQueryReturnsTopmostCollider) {
     circle.addComponent<CircleCollider2D>()->radius = 1;
     EXPECT_EQ(rt.pointQuery({10.7f, 0.7f, 0}).object, &circle);
     EXPECT_FALSE(rt.pointQuery({10.8f, 0.8f, 0}));
+    // An object at scale 0 (or under a parent at scale 0) catches nothing,
+    // even though it is the newest and highest.
+    auto& popping = make("popping", -5, 9);
+    popping.transform().localScale = {0, 0, 1};
+    EXPECT_EQ(rt.pointQuery({0.5f, 0.5f, 0}).object, &near);
+    EXPECT_FALSE(rt.pointQuery({50, 50, 0}));
+    popping.transform().localScale = {1, 1, 1};
+    near.transform().localScale = {0, 1, 1};
+    EXPECT_EQ(rt.pointQuery({0.5f, 0.5f, 0}).object, &popping);
 }
 
 TEST(CameraTest, ScreenToWorldHasOriginBottomLeftAndFitsThePlayArea) {
