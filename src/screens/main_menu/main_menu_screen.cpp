@@ -18,6 +18,7 @@
 #include "screens/main_menu/pixel_rect_sprite.h"
 #include "screens/scene.h"
 #include "screens/tags.h"
+#include "theme/audio/volume_manager.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"
@@ -53,8 +54,7 @@ GameObject& buildTopBar(Runtime& rt, const MainMenuLayout& l) {
     ui::makeText(rt, "Tagline", "One line through every dot", {0, l.taglineY, 0}, kTextBody, kInk, &bar);
     if (l.previewCell > 0) buildPathPreview(rt, &bar, {0, l.previewY, 0}, l.previewCell);
     GameObject& volume = roundButton(rt, "Volume", "VolumeOn", {l.sideX, l.topRowY, 0}, &bar);
-    if (rt.settings().getInt("VolumeStatus", 1) < 1)
-        volume.getComponent<engine::SpriteRenderer>()->sprite = ui::spriteOrNull("VolumeOff");
+    volume.addComponent<VolumeManager>();
     bar.addComponent<TopBarDirector>();
     return bar;
 }
