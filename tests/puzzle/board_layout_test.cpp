@@ -96,4 +96,19 @@ TEST_F(BoardLayout, ASquareSpinsNowAndThen) {
     EXPECT_NE(square->transform().localEulerAngles.z, 0.f);
 }
 
+TEST_F(BoardLayout, TheSoundIconShowsTheStoredSwitchesOnEveryBoardScreen) {
+    struct Case { float volumeStatus; const char* sprite; };
+    for (const char* screen : {"GamePlay", "DotInfinity", "InteractiveTutorial"}) {
+        for (Case c : {Case{0, "VolumeOff"}, Case{1, "VolumeOn"}}) {
+            h.prefs().setFloat("VolumeStatus", c.volumeStatus);
+            h.enter(screen);
+            engine::GameObject* icon = h.find("Volume");
+            ASSERT_NE(icon, nullptr) << screen;
+            auto sprite = icon->getComponent<engine::SpriteRenderer>()->sprite;
+            ASSERT_NE(sprite, nullptr) << screen;
+            EXPECT_EQ(sprite->name, c.sprite) << screen;
+        }
+    }
+}
+
 }  // namespace

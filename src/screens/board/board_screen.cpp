@@ -12,6 +12,7 @@
 #include "theme/design.h"
 #include "theme/flux.h"
 #include "theme/night_tint.h"
+#include "theme/audio/volume_manager.h"
 #include "theme/constants.h"
 
 namespace board_screen {
@@ -48,7 +49,8 @@ void topBar(engine::Runtime& rt, const std::string& title) {
     icon(rt, "Pause", "Pause", -edge, bar);
     icon(rt, "Restart", "Restart", -edge + pitch, bar);
     icon(rt, "NightMode", "NightModeOff", edge - pitch, bar);
-    icon(rt, "Volume", "VolumeOn", edge, bar);
+    // The sound icon shows the stored switches when the screen is entered.
+    icon(rt, "Volume", "VolumeOn", edge, bar).addComponent<VolumeManager>();
     auto& name = ui::makeText(rt, "LevelName", title, {0, -kTitleDrop, 0}, design::kTextButton, design::kInk, &bar);
     name.getComponent<engine::TextRenderer>()->bold = true;
     name.getComponent<engine::TextRenderer>()->maxWidth = 5.625f - 2 * design::kSpaceS;
