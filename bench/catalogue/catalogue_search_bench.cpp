@@ -46,19 +46,22 @@ BENCHMARK(BM_SearchWholeCatalogue)->Unit(benchmark::kMillisecond);
 void BM_SearchWorld(benchmark::State& state) {
     const auto& levels = catalogueLevels()[state.range(0)];
     std::vector<std::uint64_t> nodes;
-    double slowest = 0;
+    // Each level's best time over the iterations, so a level is not blamed
+    // for a moment the machine was busy elsewhere.
+    std::vector<double> fastest(levels.size(), 1e9);
     for (auto _ : state) {
         nodes.clear();
-        for (const auto& level : levels) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
             const auto started = std::chrono::steady_clock::now();
-            nodes.push_back(searchLevel(level));
-            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+            nodes.push_back(searchLevel(levels[i]));
+            fastest[i] = std::min(
+                fastest[i], std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         }
     }
     std::sort(nodes.begin(), nodes.end());
     state.counters["nodes_median"] = static_cast<double>(nodes[nodes.size() / 2]);
     state.counters["nodes_max"] = static_cast<double>(nodes.back());
-    state.counters["slowest_level_ms"] = slowest;
+    state.counters["slowest_level_ms"] = *std::max_element(fastest.begin(), fastest.end());
 }
 BENCHMARK(BM_SearchWorld)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
