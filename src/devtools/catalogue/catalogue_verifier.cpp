@@ -12,25 +12,12 @@
 #include "devtools/catalogue/disc_layouts.h"
 #include "devtools/catalogue/level_difficulty.h"
 #include "devtools/catalogue/level_generator.h"
+#include "puzzle/catalogue/catalogue_text.h"
 #include "puzzle/search/covering_path_search.h"
 
 namespace devtools {
 
 namespace {
-
-std::vector<std::string> linesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find('\n', from);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        from = end + 1;
-    }
-    return lines;
-}
 
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -109,20 +96,20 @@ T median(std::vector<T> values) {
 CatalogueTexts builtInCatalogue() {
     CatalogueTexts texts;
     for (int world = 0; world < kWorldCount; ++world) {
-        texts.levels[world] = linesOf(embeddedContent("levels/" + worldFile(world)));
-        texts.solutions[world] = linesOf(embeddedContent("solutions/" + worldFile(world)));
+        texts.levels[world] = catalogue_text::textLines(embeddedContent("levels/" + worldFile(world)));
+        texts.solutions[world] = catalogue_text::textLines(embeddedContent("solutions/" + worldFile(world)));
     }
-    texts.discLevels = linesOf(embeddedContent("disc_levels.txt"));
+    texts.discLevels = catalogue_text::textLines(embeddedContent("disc_levels.txt"));
     return texts;
 }
 
 CatalogueTexts readCatalogueFolder(const std::string& folder) {
     CatalogueTexts texts;
     for (int world = 0; world < kWorldCount; ++world) {
-        texts.levels[world] = linesOf(fileText(folder + "/levels/" + worldFile(world)));
-        texts.solutions[world] = linesOf(fileText(folder + "/solutions/" + worldFile(world)));
+        texts.levels[world] = catalogue_text::textLines(fileText(folder + "/levels/" + worldFile(world)));
+        texts.solutions[world] = catalogue_text::textLines(fileText(folder + "/solutions/" + worldFile(world)));
     }
-    texts.discLevels = linesOf(fileText(folder + "/disc_levels.txt"));
+    texts.discLevels = catalogue_text::textLines(fileText(folder + "/disc_levels.txt"));
     return texts;
 }
 

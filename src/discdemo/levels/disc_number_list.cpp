@@ -1,8 +1,6 @@
 #include "discdemo/levels/disc_number_list.h"
 
-#include <limits>
-
-#include "engine/errors.h"
+#include "puzzle/catalogue/catalogue_text.h"
 
 namespace discdemo {
 
@@ -10,33 +8,20 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Blanks around a number are allowed in disc levels; the number itself is
+// read as in level texts.
 int parsePiece(std::string_view piece) {
     while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
     while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
-    if (piece.empty()) throw engine::FormatException();
-    long long value = 0;
-    for (char c : piece) {
-        if (c < '0' || c > '9') throw engine::FormatException();
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<int>::max()) throw engine::FormatException();
-    }
-    return static_cast<int>(value);
+    return catalogue_text::parseDecimal(piece);
 }
 
 }  // namespace
 
 std::vector<int> parseDiscNumbers(std::string_view text) {
     std::vector<int> numbers;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
-        if (comma == std::string_view::npos) {
-            numbers.push_back(parsePiece(text.substr(from)));
-            return numbers;
-        }
-        numbers.push_back(parsePiece(text.substr(from, comma - from)));
-        from = comma + 1;
-    }
+    for (std::string_view piece : catalogue_text::splitAtCommas(text)) numbers.push_back(parsePiece(piece));
+    return numbers;
 }
 
 }  // namespace discdemo

@@ -1,22 +1,13 @@
 #include "discdemo/levels/level_config.h"
 
-#include "content/embedded.h"
+#include "puzzle/catalogue/catalogue_text.h"
 #include "engine/errors.h"
 
 namespace {
 
 std::vector<std::string> readLevelList() {
-    const std::string_view text = embeddedContent("disc_levels.txt");
-    std::vector<std::string> levels;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find('\n', from);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) levels.emplace_back(line);
-        from = end + 1;
-    }
+    std::vector<std::string> levels = catalogue_text::embeddedLines("disc_levels.txt");
+    std::erase_if(levels, [](const std::string& line) { return line.empty(); });
     return levels;
 }
 

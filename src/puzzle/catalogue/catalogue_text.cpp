@@ -38,8 +38,7 @@ std::vector<int> parseNumberList(std::string_view text) {
     return numbers;
 }
 
-std::vector<std::string> embeddedLines(std::string_view path) {
-    const std::string_view text = embeddedContent(path);
+std::vector<std::string> textLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t from = 0;
     while (from < text.size()) {
@@ -52,5 +51,7 @@ std::vector<std::string> embeddedLines(std::string_view path) {
     }
     return lines;
 }
+
+std::vector<std::string> embeddedLines(std::string_view path) { return textLines(embeddedContent(path)); }
 
 }  // namespace catalogue_text

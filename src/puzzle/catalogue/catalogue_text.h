@@ -16,8 +16,11 @@ int parseDecimal(std::string_view piece);
 // Every piece of a comma-separated text, parsed with parseDecimal.
 std::vector<int> parseNumberList(std::string_view text);
 
-// The lines of a built-in content file (without line ends; a final line
+// The lines of a text (without line ends, "\r\n" accepted; a final line
 // break does not start another line).
+std::vector<std::string> textLines(std::string_view text);
+
+// The lines of a built-in content file, as textLines.
 std::vector<std::string> embeddedLines(std::string_view path);
 
 }  // namespace catalogue_text
