@@ -9,8 +9,15 @@ void PressFeedback::Update() {
     bool holding = false;
     if (rt.input().pointerHeld()) {
         engine::Vec3 world = rt.camera().screenToWorld(rt.input().pointerPosition());
-        engine::PointHit hit = rt.pointQuery(world);
-        holding = hit && hit.object == &gameObject();
+        // Only a point over this button can make it the topmost hit, so the
+        // scene-wide query runs only then.
+        bool over = false;
+        for (auto* col : gameObject().getComponents<engine::Collider2D>())
+            over = over || (col->enabled() && col->containsWorld(world));
+        if (over) {
+            engine::PointHit hit = rt.pointQuery(world);
+            holding = hit && hit.object == &gameObject();
+        }
     }
     if (holding != pressed_) setPressed(holding);
 }
