@@ -59,9 +59,11 @@ public:
         entryTime = h.rt.time();
         h.rt.loadScreenNow("ChoreographyFixture");
         for (GameObject* go : h.rt.allObjects()) {
-            if (go->name == "Underline") EXPECT_EQ(go->transform().rectSize, Vec2(0, 0));
-            else if (go->parent() && go->parent()->name != "BottomBar")
+            if (go->name == "Underline") {
+                EXPECT_EQ(go->transform().rectSize, Vec2(0, 0));
+            } else if (go->parent() && go->parent()->name != "BottomBar") {
                 EXPECT_EQ(go->transform().localScale, Vec3::zero()) << go->name << " hidden at creation";
+            }
         }
         h.frames(1);
         record();

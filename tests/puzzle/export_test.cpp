@@ -25,7 +25,7 @@ struct Export : BoardFixture {
     }
     void TearDown() override {
         RunOptions::exportMode.clear();
-        RunOptions::exportDir = ".";
+        RunOptions::exportDir.assign(1, '.');  // not = ".": GCC 12 warns falsely (-Wrestrict) there
         std::filesystem::remove_all(dir);
     }
     std::string read(const char* name) {
@@ -50,7 +50,11 @@ struct Export : BoardFixture {
 TEST_F(Export, LevelLinesOfWorldZeroEqualTheCatalogue) {
     walkWorld("levels", [] { return LevelSaver::counter; }, "TessalineLevel_0.txt");
     std::string expected;
-    for (const std::string& level : LevelPool::levelTable(0)) expected += "\"" + level + "\",\n";
+    for (const std::string& level : LevelPool::levelTable(0)) {
+        expected += '"';
+        expected += level;
+        expected += "\",\n";
+    }
     const std::string written = read("TessalineLevel_0.txt");
     EXPECT_EQ(lineCount(written), 160u);
     EXPECT_EQ(written.rfind("\"3,3,7,4\",\n", 0), 0u);  // no leading line break

@@ -18,7 +18,7 @@ std::string caption(engine::GameObject* popup, const char* button) {
 
 TEST(AudioSwitches, TogglesRewriteTheCombinedStatusCaptionsAndVolumeSprite) {
     for (const char* name : {"VolumeOn", "VolumeOff"})
-        if (!engine::SpriteLibrary::find(name)) engine::SpriteLibrary::add(std::make_shared<engine::Sprite>(engine::Sprite{name}));
+        if (!engine::SpriteLibrary::find(name)) engine::SpriteLibrary::add(std::make_shared<engine::Sprite>(engine::Sprite{name, {1, 1}, {}, 128}));
     Harness h;
     h.createRunWide();
     EXPECT_EQ(h.prefs().getFloat("VolumeStatus", -1), 1);  // stored at start-up

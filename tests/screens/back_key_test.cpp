@@ -41,7 +41,9 @@ TEST_P(BackKeyTable, StepsBackPerScreenAndLogsTheLastScene) {
         EXPECT_EQ(Scene::CURRENT_SCENE, c.expected);
     }
     // On "World" the pager, not the input manager, takes the key (no log line).
-    if (c.from != "World") EXPECT_TRUE(h.log.contains("Last Scene:" + c.before));
+    if (c.from != "World") {
+        EXPECT_TRUE(h.log.contains("Last Scene:" + c.before));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

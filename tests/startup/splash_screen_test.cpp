@@ -79,7 +79,9 @@ TEST_F(SplashTest, QuadsSlideToTheirTargetsWithTheirColoursAndSoundOnEvenQuads) 
               engine::Color(1 / 255.f, 201 / 255.f, 248 / 255.f, 1));
     EXPECT_EQ(quadSounds(), 3);
     for (const auto& s : h.rt.soundsPlayed()) {
-        if (s.clip == "QuadPop") EXPECT_EQ(s.object, "SplashScreenManager");
+        if (s.clip == "QuadPop") {
+            EXPECT_EQ(s.object, "SplashScreenManager");
+        }
     }
 }
 

@@ -37,7 +37,9 @@ void expectControlsInside(Harness& h) {
         EXPECT_LT(std::abs(p.y), halfH - 0.3f) << name;
         engine::PointHit hit = h.rt.pointQuery(p);
         EXPECT_EQ(hit.object, go) << name << " is what a tap at its centre hits";
-        if (std::string(name) != "GameName") EXPECT_EQ(go->tag, "Button") << name;
+        if (std::string(name) != "GameName") {
+            EXPECT_EQ(go->tag, "Button") << name;
+        }
     }
 }
 

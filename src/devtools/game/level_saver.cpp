@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/catalogue/export_lines.h"
 #include "devtools/game/export_file.h"
 #include "engine/errors.h"
 #include "progress/save_level_information.h"
@@ -42,10 +43,8 @@ void LevelSaver::Work() {
     engine::Log::info("Solving Level:" + std::to_string(counter));
     SaveLevelInformation* store = SaveLevelInformation::find();
     if (!store) throw engine::NullReferenceException();
-    std::string line = "\"" + std::to_string(store->numOfRows) + "," + std::to_string(store->numOfColumns) + "," +
-                       std::to_string(store->startingPosition);
-    for (int cell : store->blockedNodes) line += "," + std::to_string(cell);
-    masterData += line + "\",\n";
+    masterData += devtools::levelExportLine(store->numOfRows, store->numOfColumns, store->startingPosition,
+                                            store->blockedNodes);
     finishLine(runtime(), counter, masterData, "TessalineLevel_0.txt");
 }
 
@@ -65,8 +64,6 @@ void SolutionSaver::Work() {
         if (cell == b.startPosition) break;
     }
     std::reverse(cells.begin(), cells.end());
-    std::string line = "\"";
-    for (int cell : cells) line += std::to_string(cell) + ",";
-    masterData += line + "\",\n";
+    masterData += devtools::solutionExportLine(cells);
     finishLine(runtime(), counter, masterData, "TessalineSolution_0.txt");
 }
