@@ -38,6 +38,9 @@ void registerBoardSprites() {
     const Vec2 cell{1.28f, 1.28f};
     addShape("Dot", cell, [](float x, float y) { return circle(x, y, 1); });
     addShape("DotRing", cell, [](float x, float y) { return std::fabs(circle(x, y, 0.86f)) - 0.12f; });
+    // Ring round the start cell, drawn one and a half pieces wide so it
+    // circles the start piece with a gap.
+    addShape("StartRing", cell, [](float x, float y) { return std::fabs(circle(x, y, 0.88f)) - 0.09f; });
     // Open cell: a dot with a faint lighter centre, for a soft look once tinted grey.
     addSprite("Tile", cell, [](Canvas& c) {
         fill(c, [](float x, float y) { return circle(x, y, 1); }, engine::Color(0.93f, 0.93f, 0.93f, 1));

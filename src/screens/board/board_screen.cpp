@@ -4,11 +4,14 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
+#include "puzzle/board/start_marker.h"
 #include "puzzle/solver/solver_manager.h"
+#include "screens/board/board_framing.h"
 #include "screens/board/generator.h"
 #include "screens/provider.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "screens/ui/view_edge_anchor.h"
 #include "theme/design.h"
 #include "theme/flux.h"
 #include "theme/night_tint.h"
@@ -31,9 +34,12 @@ namespace {
 
 // An icon button of the bar: ink glyph by day, white at night, with a touch
 // area a little larger than the glyph.
+using Edge = ui::ViewEdgeAnchor::Edge;
+
 engine::GameObject& icon(engine::Runtime& rt, const char* name, const char* sprite, float x, engine::GameObject& bar) {
     engine::GameObject& b = ui::makeButton(rt, name, "", sprite, {x, 0, 0}, {kIconSize, kIconSize}, &bar);
     b.getComponent<engine::BoxCollider2D>()->size = {kIconTouch, kIconTouch};
+    ui::ViewEdgeAnchor::pin(b, x < 0 ? Edge::Left : Edge::Right);
     NightTint::set(b, design::kInk, design::kInkOnDark);
     return b;
 }
@@ -44,6 +50,7 @@ void topBar(engine::Runtime& rt, const std::string& title) {
     // row below, so a long name never runs into an icon on any window shape.
     engine::GameObject& bar = rt.createObject("TopBar");
     bar.transform().localPosition = {0, iconRowY(rt), 0};
+    ui::ViewEdgeAnchor::pin(bar, Edge::Top);
     const float edge = rt.camera().visibleWorldWidth() / 2 - design::kSpaceS - kIconTouch / 2;
     const float pitch = kIconTouch + design::kSpaceXS;
     icon(rt, "Pause", "Pause", -edge, bar);
@@ -59,6 +66,7 @@ void topBar(engine::Runtime& rt, const std::string& title) {
     // of the thumb. (SolverManager scales it to 0.4.)
     const float solverY = ui::viewBottom(rt) + design::kSpaceXS + kSolverSize * 0.2f;
     engine::GameObject& solver = ui::makeButton(rt, "Solver", "", "Solver", {0, solverY, 0}, {kSolverSize, kSolverSize});
+    ui::ViewEdgeAnchor::pin(solver, Edge::Bottom);
     auto* manager = solver.addComponent<SolverManager>();
     manager->solverWhite = engine::SpriteLibrary::find("Solver");
 }
@@ -67,7 +75,13 @@ void topBar(engine::Runtime& rt, const std::string& title) {
 
 float iconRowY(engine::Runtime& rt) { return ui::viewTop(rt) - design::kSpaceS - kIconTouch / 2; }
 
-engine::GameObject& build(engine::Runtime& rt, const std::string& title) {
+engine::GameObject& build(engine::Runtime& rt, const std::string& title, bool storedLevel) {
+    // The view is framed for the current level before the bars are laid out
+    // against its edges; the board's own entry step frames it again for the
+    // board it actually lays out.
+    SaveLevelInformation* store = storedLevel ? SaveLevelInformation::find() : nullptr;
+    if (store) BoardFraming::frame(rt, store->numOfRows, store->numOfColumns);
+    else BoardFraming::frame(rt, 0, 0);
     engine::GameObject& board = rt.createObject("Board");
     board.tag = "Brain";
     board.addComponent<engine::AudioSource>();
@@ -80,6 +94,14 @@ engine::GameObject& build(engine::Runtime& rt, const std::string& title) {
     builder->tileTemplate = &Provider::getTemplate("Tile");
     builder->offset = kBoardOffset;
     builder->timeInterval = 4;
+    board.addComponent<BoardFraming>();
+
+    // The ring round the start cell, under the pieces and their connectors.
+    engine::GameObject& marker = rt.createObject("StartMarker");
+    auto* ring = marker.addComponent<engine::SpriteRenderer>();
+    ring->sprite = engine::SpriteLibrary::find("StartRing");
+    ring->sortingOrder = 1;
+    marker.addComponent<StartMarker>();
 
     topBar(rt, title);
 

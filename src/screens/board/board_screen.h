@@ -19,7 +19,9 @@ constexpr float kTitleDrop = 0.56f;
 // The hint button's size before SolverManager scales it to 0.4.
 constexpr float kSolverSize = 1.5f;
 
-engine::GameObject& build(engine::Runtime& rt, const std::string& title);
+// `storedLevel`: the board shows the progress store's current level (the
+// view is framed for it from the start).
+engine::GameObject& build(engine::Runtime& rt, const std::string& title, bool storedLevel = true);
 
 // World y of the top bar's icon row: just below the top edge of the view.
 float iconRowY(engine::Runtime& rt);

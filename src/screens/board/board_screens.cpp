@@ -4,10 +4,12 @@
 #include "engine/runtime.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "puzzle/board/board_generator.h"
+#include "screens/board/board_framing.h"
 #include "screens/board/board_screen.h"
 #include "screens/provider.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "screens/ui/view_edge_anchor.h"
 #include "theme/design.h"
 #include "theme/night_tint.h"
 #include "startup/run_options.h"
@@ -29,16 +31,20 @@ engine::ScreenRegistration dotInfinity("DotInfinity", [](engine::Runtime& rt) {
                                  design::kTextHeading, ui::kAccent);
     counter.getComponent<engine::TextRenderer>()->bold = true;
     counter.addComponent<DotInfinityCounter>();
+    ui::ViewEdgeAnchor::pin(counter, ui::ViewEdgeAnchor::Edge::Top);
     NightTint::set(counter, ui::kAccent, ui::kAccent);  // keeps its colour in both modes
     ui::nightModeForScreen(rt);
 });
 
 engine::ScreenRegistration tutorial("InteractiveTutorial", [](engine::Runtime& rt) {
     // The texts come first: the builder fills them when the screen is entered.
-    ui::makeText(rt, "Counter", "", {0, board_screen::iconRowY(rt), 0}, design::kTextBody, ui::kMuted);
+    // The tutorial boards are small: the view keeps the plain play area.
+    BoardFraming::frame(rt, 0, 0);
+    auto& counter = ui::makeText(rt, "Counter", "", {0, board_screen::iconRowY(rt), 0}, design::kTextBody, ui::kMuted);
+    ui::ViewEdgeAnchor::pin(counter, ui::ViewEdgeAnchor::Edge::Top);
     auto& text = ui::makeText(rt, "TutorialText", "", {0, 2.7f, 0}, design::kTextBody, ui::kInk);
     text.getComponent<engine::TextRenderer>()->maxWidth = 5.2f;
-    engine::GameObject& board = board_screen::build(rt, "How to play");
+    engine::GameObject& board = board_screen::build(rt, "How to play", false);
     auto* builder = board.getComponent<BoardGenerator>();
     for (int step = 0; step < 4; ++step)
         builder->tutorialPopup.push_back(&Provider::getTemplate("TutorialPopup" + std::to_string(step)));

@@ -1,32 +1,33 @@
 // The popups that end a board: level completed (with "NextLevel"), world
-// completed, and one per tutorial step.
+// completed, and one per tutorial step. Each is a sheet along the bottom of
+// the view, so the solved board stays in sight above it.
 #include "engine/runtime.h"
 #include "screens/popups/popup_frame.h"
 
 namespace {
 
 engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::GameObject& root) {
-    auto& card = popups::frame(root, "Level Complete!", {4.6f, 4.4f});
-    popups::cardButton(card, "NextLevel", "Next Level", 0, 3);
-    popups::cardButton(card, "LevelSelect", "Levels", 1, 3);
-    popups::cardButton(card, "OpenMainMenuG2MM", "Main Menu", 2, 3);
+    auto& card = popups::bottomSheet(root, "Level Complete!", 2);
+    popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
+    popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
+    popups::sheetButton(card, "OpenMainMenuG2MM", "Main Menu", 1, 1, 2);
 });
 
 engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObject& root) {
-    auto& card = popups::frame(root, "World Complete!", {4.6f, 4.4f});
-    popups::cardButton(card, "OpenWorldSelect", "Next World", 0, 3);
-    popups::cardButton(card, "OpenRatePopup", "Rate Tessaline", 1, 3);
-    popups::cardButton(card, "OpenMainMenu", "Main Menu", 2, 3);
+    auto& card = popups::bottomSheet(root, "World Complete!", 2);
+    popups::sheetButton(card, "OpenWorldSelect", "Next World", 0, 0, 1);
+    popups::sheetButton(card, "OpenRatePopup", "Rate", 1, 0, 2);
+    popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2);
 });
 
 void tutorialPopup(engine::GameObject& root, const char* title, bool last) {
-    auto& card = popups::frame(root, title, {4.6f, 3.4f});
+    auto& card = popups::bottomSheet(root, title, 1);
     if (last) {
-        popups::cardButton(card, "OpenWorldSelect", "Play", 0, 2);
-        popups::cardButton(card, "Skip", "Main Menu", 1, 2);
+        popups::sheetButton(card, "OpenWorldSelect", "Play", 0, 0, 2);
+        popups::sheetButton(card, "Skip", "Main Menu", 0, 1, 2);
     } else {
-        popups::cardButton(card, "LoadTuturial", "Next", 0, 2);
-        popups::cardButton(card, "Skip", "Skip", 1, 2);
+        popups::sheetButton(card, "LoadTuturial", "Next", 0, 0, 2);
+        popups::sheetButton(card, "Skip", "Skip", 0, 1, 2);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "screens/popups/popup_manager.h"
 #include "screens/tags.h"
+#include "screens/ui/screen_chrome.h"
+#include "screens/ui/view_edge_anchor.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"
@@ -19,7 +21,7 @@ constexpr engine::Color kCardEdgeNight{0.5f, 0.5f, 0.53f, 1};
 constexpr engine::Color kCardNight{0.19f, 0.19f, 0.21f, 1};
 }  // namespace
 
-engine::GameObject& frame(engine::GameObject& root, const std::string& title, engine::Vec2 cardSize) {
+engine::GameObject& frame(engine::GameObject& root, const std::string& title, engine::Vec2 cardSize, float cardY) {
     engine::Runtime& rt = root.runtime();
     root.tag = Tags::POPUP;
     root.addComponent<PopupManager>();
@@ -29,10 +31,10 @@ engine::GameObject& frame(engine::GameObject& root, const std::string& title, en
     auto& blur = ui::makePanel(rt, "Blur", "Blur", {0, 0, 0.5f}, {40, 40}, engine::Color::white(), &root, ui::kPopupLayer);
     blur.addComponent<engine::BoxCollider2D>()->size = {40, 40};
     const engine::Vec2 edgeSize{cardSize.x + 2 * kEdge, cardSize.y + 2 * kEdge};
-    auto& edge = ui::makePanel(rt, "CardEdge", "PopupPanel", {0, 0, 0.01f}, edgeSize, kCardEdgeDay, &root,
+    auto& edge = ui::makePanel(rt, "CardEdge", "PopupPanel", {0, cardY, 0.01f}, edgeSize, kCardEdgeDay, &root,
                                ui::kPopupLayer + 1);
     NightTint::set(edge, kCardEdgeDay, kCardEdgeNight);
-    auto& card = ui::makePanel(rt, "Card", "PopupPanel", {0, 0, 0}, cardSize, ui::kPaper, &root, ui::kPopupLayer + 1);
+    auto& card = ui::makePanel(rt, "Card", "PopupPanel", {0, cardY, 0}, cardSize, ui::kPaper, &root, ui::kPopupLayer + 1);
     NightTint::set(card, engine::Color::white(), kCardNight);
     auto& heading = ui::makeText(rt, "Title", title, {0, cardSize.y / 2 - design::kSpaceXL, -0.01f},
                                  design::kTextHeading, ui::kInk, &card, ui::kPopupLayer + 3);
@@ -40,6 +42,44 @@ engine::GameObject& frame(engine::GameObject& root, const std::string& title, en
     heading.getComponent<engine::TextRenderer>()->maxWidth = cardSize.x - 2 * design::kSpaceM;
     Flux::addToTree(root);  // the veil, the title and the camera background follow night mode
     return card;
+}
+
+namespace {
+// Bottom sheets: padding inside the card, the sheet's width and its gap to
+// the view's bottom edge.
+constexpr float kSheetPad = design::kSpaceM;
+constexpr float kSheetWidth = 5.0f;
+constexpr float kSheetButtonWidth = kSheetWidth - 2 * design::kSpaceL;
+constexpr float kSheetBottomGap = design::kSpaceM;
+
+float sheetHeight(int rows) {
+    return 2 * kSheetPad + design::kTextHeading + design::kSpaceM + rows * kButtonHeight + (rows - 1) * kButtonGap;
+}
+}  // namespace
+
+engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& title, int buttonRows) {
+    engine::Runtime& rt = root.runtime();
+    const float height = sheetHeight(buttonRows);
+    const float y = ui::viewBottom(rt) + kSheetBottomGap + height / 2 - root.transform().position().y;
+    engine::GameObject& card = frame(root, title, {kSheetWidth, height}, y);
+    card.findChild("Title")->transform().localPosition.y = height / 2 - kSheetPad - design::kTextHeading / 2;
+    ui::ViewEdgeAnchor::pin(card, ui::ViewEdgeAnchor::Edge::Bottom);
+    if (engine::GameObject* edge = root.findChild("CardEdge")) ui::ViewEdgeAnchor::pin(*edge, ui::ViewEdgeAnchor::Edge::Bottom);
+    return card;
+}
+
+engine::GameObject& sheetButton(engine::GameObject& card, const std::string& name, const std::string& label, int row,
+                                int column, int columns) {
+    const float height = card.transform().rectSize.y;
+    const float y = height / 2 - kSheetPad - design::kTextHeading - design::kSpaceM - kButtonHeight / 2 -
+                    float(row) * (kButtonHeight + kButtonGap);
+    const float width = (kSheetButtonWidth - float(columns - 1) * kButtonGap) / float(columns);
+    const float x = -kSheetButtonWidth / 2 + width / 2 + float(column) * (width + kButtonGap);
+    auto& b = ui::makeButton(card.runtime(), name, label, "ButtonWide", {x, y, -0.02f}, {width, kButtonHeight}, &card,
+                             ui::kPopupLayer + 2);
+    if (row == 0 && column == 0) ui::filledButton(b, Constants::dotColor[size_t(design::kJourneyWorld)]);
+    else ui::surfaceButton(b);
+    return b;
 }
 
 engine::GameObject& cardButton(engine::GameObject& card, const std::string& name, const std::string& label,

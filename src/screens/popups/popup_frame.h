@@ -7,8 +7,21 @@ namespace popups {
 
 // Fills a popup template's root: tag "Popup", a PopupManager, a dimming
 // backdrop "Blur" over the whole view (it swallows taps meant for the screen
-// below) and a card with a title. Returns the card, parent of the buttons.
-engine::GameObject& frame(engine::GameObject& root, const std::string& title, engine::Vec2 cardSize);
+// below) and a card with a title, its centre `cardY` above the root. Returns
+// the card, parent of the buttons.
+engine::GameObject& frame(engine::GameObject& root, const std::string& title, engine::Vec2 cardSize,
+                          float cardY = 0);
+
+// A popup that ends a board: the frame with its card as a sheet along the
+// bottom of the view (it follows the view's bottom edge), so the solved board
+// stays in sight, faintly, through the veil above it. `buttonRows` rows of
+// buttons go on it with sheetButton.
+engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& title, int buttonRows);
+
+// A captioned button of a bottom sheet in `row` (0 at the top) and `column`
+// of `columns` equal buttons; the first button is the main action.
+engine::GameObject& sheetButton(engine::GameObject& card, const std::string& name, const std::string& label, int row,
+                                int column, int columns);
 
 // A wide captioned button on the card, `row` 0 at the top of the button column.
 engine::GameObject& cardButton(engine::GameObject& card, const std::string& name, const std::string& label,

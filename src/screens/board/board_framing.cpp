@@ -1,0 +1,53 @@
+#include "screens/board/board_framing.h"
+
+#include <algorithm>
+
+#include "puzzle/board/board_generator.h"
+#include "puzzle/board/board_sizes.h"
+#include "screens/board/board_screen.h"
+#include "theme/design.h"
+
+namespace {
+
+constexpr float kPlayWidth = 5.625f;
+constexpr float kPlayHeight = 10.f;
+// Space kept between the board and the view's sides, the bar and the button.
+constexpr float kMargin = design::kSpaceM;
+// From the view's top edge down to the bottom of the level name's row.
+constexpr float kTopBarDepth =
+    design::kSpaceS + board_screen::kIconTouch / 2 + board_screen::kTitleDrop + design::kTextButton / 2;
+// From the view's bottom edge up to the top of the hint button (drawn at 0.4).
+constexpr float kHintDepth = design::kSpaceXS + board_screen::kSolverSize * 0.4f;
+
+// Half the extent of `cells` cells in a row or column, out to the rim of the
+// outer pieces.
+float halfExtent(int cells, int columns) {
+    const float pitch = board_sizes::tileSize(columns) + board_sizes::gapBetweenTiles(columns);
+    const float piece = board_sizes::sizeFactor(columns) * board_sizes::kSpriteUnits;
+    return pitch * float(cells - 1) / 2 + piece / 2;
+}
+
+}  // namespace
+
+engine::Vec2 BoardFraming::designArea(int rows, int columns) {
+    if (rows <= 0 || columns <= 0) return {kPlayWidth, kPlayHeight};
+    const float halfW = halfExtent(columns, columns);
+    const float halfH = halfExtent(rows, columns);
+    // The board is centred on y = -offset.
+    const float o = board_screen::kBoardOffset;
+    const float aboveCentre = halfH - o + kMargin + kTopBarDepth;
+    const float belowCentre = halfH + o + kMargin + kHintDepth;
+    return {std::max(kPlayWidth, 2 * (halfW + kMargin)), std::max(kPlayHeight, 2 * std::max(aboveCentre, belowCentre))};
+}
+
+void BoardFraming::frame(engine::Runtime& rt, int rows, int columns) {
+    const engine::Vec2 area = designArea(rows, columns);
+    rt.camera().designWidth = area.x;
+    rt.camera().designHeight = area.y;
+}
+
+void BoardFraming::Start() {
+    if (auto* builder = getComponent<BoardGenerator>()) frame(runtime(), builder->noOfRows, builder->noOfColumns);
+}
+
+void BoardFraming::OnDestroy() { frame(runtime(), 0, 0); }

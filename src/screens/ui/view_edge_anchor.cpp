@@ -1,0 +1,44 @@
+#include "screens/ui/view_edge_anchor.h"
+
+namespace ui {
+
+ViewEdgeAnchor& ViewEdgeAnchor::pin(engine::GameObject& go, Edge edge) {
+    return *go.addComponent<ViewEdgeAnchor>(edge);
+}
+
+float ViewEdgeAnchor::edgeCoordinate() const {
+    const engine::Camera& cam = runtime().camera();
+    switch (edge_) {
+        case Edge::Top: return cam.position.y + cam.visibleWorldHeight() / 2;
+        case Edge::Bottom: return cam.position.y - cam.visibleWorldHeight() / 2;
+        case Edge::Left: return cam.position.x - cam.visibleWorldWidth() / 2;
+        case Edge::Right: return cam.position.x + cam.visibleWorldWidth() / 2;
+    }
+    return 0;
+}
+
+float ViewEdgeAnchor::ownCoordinate() const {
+    engine::Vec3 p = transform().position();
+    return edge_ == Edge::Top || edge_ == Edge::Bottom ? p.y : p.x;
+}
+
+void ViewEdgeAnchor::Awake() {
+    distance_ = ownCoordinate() - edgeCoordinate();
+    const engine::Camera& cam = runtime().camera();
+    viewWidth_ = cam.visibleWorldWidth();
+    viewHeight_ = cam.visibleWorldHeight();
+}
+
+void ViewEdgeAnchor::Update() {
+    const engine::Camera& cam = runtime().camera();
+    if (cam.visibleWorldWidth() == viewWidth_ && cam.visibleWorldHeight() == viewHeight_) return;
+    viewWidth_ = cam.visibleWorldWidth();
+    viewHeight_ = cam.visibleWorldHeight();
+    engine::Vec3 p = transform().position();
+    const float target = edgeCoordinate() + distance_;
+    if (edge_ == Edge::Top || edge_ == Edge::Bottom) p.y = target;
+    else p.x = target;
+    transform().setPosition(p);
+}
+
+}  // namespace ui
