@@ -25,25 +25,33 @@ const std::vector<std::vector<devtools::CatalogueLevel>>& catalogueLevels() {
     return worlds;
 }
 
-std::uint64_t searchLevel(const devtools::CatalogueLevel& level) {
-    const puzzle::SearchResult result = puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
+// The standard checks, as the catalogue tools search, or every check, as
+// the board's solver does.
+std::uint64_t searchLevel(const devtools::CatalogueLevel& level, bool everyCheck = false) {
+    puzzle::SearchLimits limits;
+    if (everyCheck) limits.checks = puzzle::PruningChecks::all();
+    const puzzle::SearchResult result =
+        puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked, limits);
     benchmark::DoNotOptimize(result.path.data());
     return result.nodes;
 }
 
 // All 1,280 levels, one after another, on one core.
-void BM_SearchWholeCatalogue(benchmark::State& state) {
+void searchWholeCatalogue(benchmark::State& state, bool everyCheck) {
     const auto& worlds = catalogueLevels();
     for (auto _ : state)
         for (const auto& world : worlds)
-            for (const auto& level : world) searchLevel(level);
+            for (const auto& level : world) searchLevel(level, everyCheck);
     state.counters["levels"] = 1280;
 }
+void BM_SearchWholeCatalogue(benchmark::State& state) { searchWholeCatalogue(state, false); }
+void BM_SearchWholeCatalogueEveryCheck(benchmark::State& state) { searchWholeCatalogue(state, true); }
 BENCHMARK(BM_SearchWholeCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWholeCatalogueEveryCheck)->Unit(benchmark::kMillisecond);
 
 // One world: time for all its levels, plus the slowest level and the
 // search's node counts (median and maximum).
-void BM_SearchWorld(benchmark::State& state) {
+void searchWorld(benchmark::State& state, bool everyCheck) {
     const auto& levels = catalogueLevels()[state.range(0)];
     std::vector<std::uint64_t> nodes;
     // Each level's best time over the iterations, so a level is not blamed
@@ -53,7 +61,7 @@ void BM_SearchWorld(benchmark::State& state) {
         nodes.clear();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const auto started = std::chrono::steady_clock::now();
-            nodes.push_back(searchLevel(levels[i]));
+            nodes.push_back(searchLevel(levels[i], everyCheck));
             fastest[i] = std::min(
                 fastest[i], std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         }
@@ -63,7 +71,10 @@ void BM_SearchWorld(benchmark::State& state) {
     state.counters["nodes_max"] = static_cast<double>(nodes.back());
     state.counters["slowest_level_ms"] = *std::max_element(fastest.begin(), fastest.end());
 }
+void BM_SearchWorld(benchmark::State& state) { searchWorld(state, false); }
+void BM_SearchWorldEveryCheck(benchmark::State& state) { searchWorld(state, true); }
 BENCHMARK(BM_SearchWorld)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWorldEveryCheck)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // Generating one place of a world with the catalogue's effort (a few
 // places, so the figure is an average over shapes and blocked counts).

@@ -89,8 +89,12 @@ TEST(CoveringPathSearch, AgreesWithThePlainSearchOnRandomBoards) {
         if (reference.gaveUp()) continue;
         ++compared;
         withoutPath += !expected.has_value();
+        // Every check, as the board's solver runs it, and the standard ones
+        // the catalogue tools run.
         const auto actual = puzzle::findCoveringPath(b.rows, b.columns, b.start, b.blocked);
         ASSERT_EQ(actual, expected) << "board " << b.rows << "x" << b.columns << " start " << b.start << " case " << i;
+        const puzzle::SearchResult standard = puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked);
+        ASSERT_EQ(standard.path, expected.value_or(std::vector<int>{})) << "standard checks, case " << i;
     }
     EXPECT_GT(compared, 5900);
     EXPECT_GT(withoutPath, compared * 3 / 10);

@@ -104,7 +104,9 @@ SearchResult searchCoveringPath(int rows, int columns, int start, std::span<cons
 
 std::optional<std::vector<int>> findCoveringPath(int rows, int columns, int start,
                                                  std::span<const int> blockedCells) {
-    SearchResult result = searchCoveringPath(rows, columns, start, blockedCells);
+    SearchLimits limits;
+    limits.checks = PruningChecks::all();
+    SearchResult result = searchCoveringPath(rows, columns, start, blockedCells, limits);
     if (result.outcome != SearchOutcome::Found) return std::nullopt;
     return std::move(result.path);
 }

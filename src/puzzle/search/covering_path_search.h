@@ -34,7 +34,7 @@ enum class SearchOutcome {
 
 struct SearchLimits {
     std::uint64_t maxNodes = 0;  // 0: no limit
-    PruningChecks checks = PruningChecks::all();
+    PruningChecks checks = PruningChecks::standard();
 };
 
 struct SearchResult {
@@ -47,6 +47,7 @@ SearchResult searchCoveringPath(int rows, int columns, int start, std::span<cons
                                 const SearchLimits& limits = {});
 
 // The first covering path (start cell first), or nothing when none exists.
+// Runs every pruning check; the path is the same as with any other checks.
 std::optional<std::vector<int>> findCoveringPath(int rows, int columns, int start,
                                                  std::span<const int> blockedCells);
 

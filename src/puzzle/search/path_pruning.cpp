@@ -1,10 +1,16 @@
 #include "puzzle/search/path_pruning.h"
 
 #include "puzzle/search/articulation_chain.h"
+#include "puzzle/search/degree_matching.h"
 
 namespace puzzle {
 
 namespace {
+
+// How often, in cells still to cover, the matching check runs. Over the
+// catalogue every sixth state costs about as much time as it saves, while
+// the slowest levels need several times fewer states.
+constexpr int kMatchingInterval = 6;
 
 // The cells of `region` that can be reached from `seed` without leaving it.
 BoardBits floodFill(BoardBits seed, const BoardBits& region) {
@@ -57,11 +63,16 @@ bool mayComplete(const SearchBoard& board, int head, const BoardBits& unvisited,
     }
 
     // The chain check walks the whole region and so also sees a split one.
-    if (checks.articulation && remaining > 2) return articulationChainFits(board, head, unvisited, endEven);
-    if (checks.connectivity) {
+    if (checks.articulation && remaining > 2) {
+        if (!articulationChainFits(board, head, unvisited, endEven)) return false;
+    } else if (checks.connectivity) {
         const BoardBits seed = deadEnd.any() ? deadEnd : BoardBits::single(unvisited.lowest());
         if (!(floodFill(seed, unvisited) == unvisited)) return false;
     }
+    // The most expensive check, so only on every few levels of the search: a
+    // state it would reject still fails within a few moves further down.
+    if (checks.matching && remaining > 2 && remaining % kMatchingInterval == 0)
+        return degreeMatchingFits(board, head, unvisited, endEven);
     return true;
 }
 

@@ -13,9 +13,14 @@ struct PruningChecks {
     bool deadEnds = true;      // at most one unvisited cell with a single way in
     bool connectivity = true;  // the unvisited cells form one region
     bool articulation = true;  // the region's cut cells line up into one chain
+    // The cells' degrees fit a choice of edges that joins them (every few
+    // states only). Off unless asked for: the catalogue generator's budgets
+    // count search states, and the committed levels were made without it.
+    bool matching = false;
 
-    static PruningChecks all() { return {}; }
-    static PruningChecks none() { return {false, false, false, false}; }
+    static PruningChecks standard() { return {}; }
+    static PruningChecks all() { return {true, true, true, true, true}; }
+    static PruningChecks none() { return {false, false, false, false, false}; }
 };
 
 // False when the walk that stands on `head`, with `unvisited` (not holding
