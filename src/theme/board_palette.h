@@ -25,13 +25,10 @@ inline engine::Color pathRim(engine::Color world) {
 }
 
 // The ring round the start cell: the piece colour's rim by day and the piece
-// colour lifted towards white at night, so it stands out from either
-// background in greyscale too.
+// colour lifted towards white at night, taken further for colours too close
+// to the background, so it stands out in greyscale too.
 constexpr float kStartRingNightLift = 0.45f;
-inline engine::Color startRing(engine::Color piece, bool nightMode) {
-    if (!nightMode) return pathRim(piece);
-    const float k = kStartRingNightLift;
-    return {piece.r + (1 - piece.r) * k, piece.g + (1 - piece.g) * k, piece.b + (1 - piece.b) * k, piece.a};
-}
+constexpr float kStartRingContrast = 3.2f;
+engine::Color startRing(engine::Color piece, bool nightMode);
 
 }  // namespace board_palette

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kMaxFrameTime = 0.1f;   // a stall is not replayed as one huge step
 constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold frames
+constexpr int kMinWindowWidth = 240, kMinWindowHeight = 320;
 
 void fail(const char* what, const char* detail) {
     std::fprintf(stderr, "tessaline: cannot open a window (%s%s%s); use --headless to run without a display\n", what,
@@ -96,6 +97,8 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
         fail("window", SDL_GetError());
         return 2;
     }
+    // Below this the play area's texts and buttons would be too small to read or hit.
+    SDL_SetWindowMinimumSize(s.window, kMinWindowWidth, kMinWindowHeight);
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) {

@@ -1,0 +1,236 @@
+// The board's place in the view: a side margin and room for the bars at
+// every column count and window shape, controls that follow the view's edges
+// when the window changes shape, the solved board in sight behind the
+// popups that end it, and the ring that marks the start cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "art/art.h"
+#include "progress/pref.h"
+#include "progress/save_level_information.h"
+#include "puzzle/board/board_generator.h"
+#include "puzzle/board/board_sizes.h"
+#include "puzzle/board/brain_of_game.h"
+#include "screens/provider.h"
+#include "screens/tags.h"
+#include "support/harness.h"
+#include "theme/board_palette.h"
+#include "theme/constants.h"
+#include "theme/contrast.h"
+#include "theme/design.h"
+#include "theme/flux.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+struct Extent {
+    float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+    void add(Vec3 centre, float halfW, float halfH) {
+        left = std::min(left, centre.x - halfW);
+        right = std::max(right, centre.x + halfW);
+        top = std::max(top, centre.y + halfH);
+        bottom = std::min(bottom, centre.y - halfH);
+    }
+};
+
+class BoardView : public ::testing::Test {
+public:
+    Harness h;
+    void SetUp() override {
+        art::registerAll();
+        h.createRunWide();
+    }
+    SaveLevelInformation& store() { return *SaveLevelInformation::find(); }
+    void play(int world, int level) {
+        store().SaveWorld(world);
+        store().SaveLevel(level);
+        h.enter("GamePlay");
+        h.seconds(0.5f);
+    }
+    // The board as drawn: every cell out to the rim of a piece on it.
+    Extent board() {
+        const BrainOfGame* brain = BrainOfGame::find();
+        const float half = board_sizes::sizeFactor(brain->noOfColumns) * board_sizes::kSpriteUnits / 2;
+        Extent e;
+        for (const auto& row : brain->positionMatrix)
+            for (Vec3 p : row) e.add(p, half, half);
+        return e;
+    }
+    Extent of(const std::string& name) {
+        GameObject* go = h.find(name);
+        EXPECT_NE(go, nullptr) << name;
+        Extent e;
+        if (!go) return e;
+        const Vec3 scale = go->transform().lossyScale();
+        if (auto* text = go->getComponent<engine::TextRenderer>()) {
+            e.add(go->transform().position(), 0, text->fontSize / 2);
+        } else {
+            const engine::Vec2 size = go->transform().rectSize;
+            e.add(go->transform().position(), std::abs(scale.x) * size.x / 2, std::abs(scale.y) * size.y / 2);
+        }
+        return e;
+    }
+};
+
+// The first level of each column count, and the one with the most rows.
+std::map<int, std::pair<int, int>> tallestLevelPerColumnCount(SaveLevelInformation& store) {
+    std::map<int, std::pair<int, int>> found;
+    std::map<int, int> rows;
+    for (int world = 0; world < 8; ++world)
+        for (int level = 0; level < 160; ++level) {
+            store.SaveWorld(world);
+            store.SaveLevel(level);
+            if (store.numOfRows > rows[store.numOfColumns]) {
+                rows[store.numOfColumns] = store.numOfRows;
+                found[store.numOfColumns] = {world, level};
+            }
+        }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(BoardView, EveryColumnCountKeepsASideMarginAndClearsTheBarsAtEveryWindowShape) {
+    const auto levels = tallestLevelPerColumnCount(store());
+    for (int columns = 3; columns <= 12; ++columns) EXPECT_TRUE(levels.count(columns)) << columns << " columns";
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        h.rt.camera().setViewport(w, hgt);
+        for (const auto& [columns, level] : levels) {
+            SCOPED_TRACE(std::to_string(columns) + " columns at " + std::to_string(w) + "x" + std::to_string(hgt));
+            play(level.first, level.second);
+            const engine::Camera& cam = h.rt.camera();
+            const float halfW = cam.visibleWorldWidth() / 2, halfH = cam.visibleWorldHeight() / 2;
+            // The 9:16 play area stays in view.
+            EXPECT_GE(halfW, 5.625f / 2 - 1e-4f);
+            EXPECT_GE(halfH, 5.f - 1e-4f);
+            const Extent b = board();
+            const float margin = design::kSpaceM - 1e-3f;
+            EXPECT_GE(b.left, cam.position.x - halfW + margin);
+            EXPECT_LE(b.right, cam.position.x + halfW - margin);
+            EXPECT_LE(b.top, of("LevelName").bottom - margin);
+            EXPECT_GE(b.bottom, of("Solver").top + margin);
+        }
+    }
+}
+
+TEST_F(BoardView, TheBoardIsAsLargeAsTheMarginAllows) {
+    // 12 columns at 9:16: the view is widened only as far as the margin needs.
+    play(7, 159);
+    ASSERT_EQ(BrainOfGame::find()->noOfColumns, 12);
+    const float halfW = h.rt.camera().visibleWorldWidth() / 2;
+    EXPECT_NEAR(board().right, halfW - design::kSpaceM, 1e-3f);
+    // A small board leaves the play area as it is, and so does leaving the
+    // board screen after a large one.
+    play(0, 0);
+    EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldWidth(), 5.625f);
+    EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldHeight(), 10.f);
+    play(7, 159);
+    h.enter("MainMenu");
+    EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldWidth(), 5.625f);
+    EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldHeight(), 10.f);
+}
+
+// A window made shorter, wider or narrower after the screen was built keeps
+// the bar along its top edge, the icons at its sides and the hint button
+// along its bottom edge.
+TEST_F(BoardView, ControlsFollowTheViewEdgesWhenTheWindowChangesShape) {
+    h.rt.camera().setViewport(400, 900);
+    play(0, 0);
+    for (auto [w, hgt] : {std::pair{900, 600}, {300, 1000}, {540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.rt.camera().setViewport(w, hgt);
+        h.frames(1);
+        const engine::Camera& cam = h.rt.camera();
+        const float left = -cam.visibleWorldWidth() / 2, right = -left;
+        const float top = cam.visibleWorldHeight() / 2, bottom = -top;
+        for (const char* name : {"Pause", "Restart", "NightMode", "Volume", "Solver", "LevelName"}) {
+            const Extent e = of(name);
+            EXPECT_GE(e.left, left) << name;
+            EXPECT_LE(e.right, right) << name;
+            EXPECT_LE(e.top, top) << name;
+            EXPECT_GE(e.bottom, bottom) << name;
+        }
+        EXPECT_NEAR(of("Pause").left, left + design::kSpaceS + 0.11f, 0.02f);
+        EXPECT_NEAR(of("Volume").right, right - design::kSpaceS - 0.11f, 0.02f);
+        EXPECT_NEAR(of("Solver").bottom, bottom + design::kSpaceXS, 1e-3f);
+    }
+}
+
+// The popups that end a board sit along the bottom of the view, clear of a
+// solved 3 x 3 board, so it shows through the veil as larger boards do.
+TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        h.rt.camera().setViewport(w, hgt);
+        play(0, 0);
+        const Extent b = board();
+        for (const char* popup : {"LevelCompletedPopup", "WorldCompleted", "TutorialPopup0", "TutorialPopup3"}) {
+            SCOPED_TRACE(std::string(popup) + " at " + std::to_string(w) + "x" + std::to_string(hgt));
+            GameObject& root = h.rt.instantiateAt(Provider::getTemplate(popup), {0, 0, -2}, 0);
+            h.frames(1);
+            GameObject* edge = root.findChild("CardEdge");
+            ASSERT_NE(edge, nullptr);
+            const Extent card = of(edge->name);
+            EXPECT_LT(card.top, b.bottom);
+            EXPECT_GE(card.bottom, -h.rt.camera().visibleWorldHeight() / 2);
+            for (GameObject* button : h.rt.findAllWithTag(Tags::BUTTON)) {
+                if (button->root() != &root) continue;
+                const Extent e = of(button->name);
+                EXPECT_GE(e.bottom, card.bottom) << button->name;
+                EXPECT_LE(e.top, card.top) << button->name;
+            }
+            h.rt.destroy(root);
+            h.frames(1);
+        }
+    }
+}
+
+// The ring round the start cell: on the start cell from the first frame,
+// circling the piece, and apart from both backgrounds in greyscale for every
+// world colour and dot-studio colour.
+TEST_F(BoardView, TheStartCellCarriesARingThatStandsOutInBothModes) {
+    play(3, 20);
+    GameObject* ring = h.find("StartMarker");
+    ASSERT_NE(ring, nullptr);
+    const BrainOfGame* brain = BrainOfGame::find();
+    const int start = brain->startPosition, columns = brain->noOfColumns;
+    const Vec3 cell = brain->positionMatrix[size_t(start / columns)][size_t(start % columns)];
+    EXPECT_FLOAT_EQ(ring->transform().position().x, cell.x);
+    EXPECT_FLOAT_EQ(ring->transform().position().y, cell.y);
+    const float piece = board_sizes::sizeFactor(columns) * board_sizes::kSpriteUnits;
+    EXPECT_GT(ring->getComponent<engine::SpriteRenderer>()->size.x, piece);
+    // It takes the world's colour and follows night mode.
+    const engine::Color world = Constants::dotColor[3];
+    EXPECT_EQ(ring->getComponent<engine::SpriteRenderer>()->color, board_palette::startRing(world, false));
+    Flux::toggleFluxState();
+    EXPECT_EQ(ring->getComponent<engine::SpriteRenderer>()->color, board_palette::startRing(world, true));
+
+    auto grey = [](engine::Color a, engine::Color b) {
+        return contrast::ratio(contrast::greyscale(a), contrast::greyscale(b));
+    };
+    for (bool night : {false, true}) {
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_GE(grey(board_palette::startRing(Constants::dotColor[i], night), Flux::backgroundColor(night)), 3.f)
+                << "world " << i << (night ? " night" : " day");
+        for (size_t i = 0; i < Constants::dotStudioColor.size(); ++i)
+            EXPECT_GE(grey(board_palette::startRing(Constants::getSotStudioColor(int(i)), night),
+                           Flux::backgroundColor(night)), 3.f)
+                << "studio style " << i << (night ? " night" : " day");
+    }
+}
+
+TEST_F(BoardView, ATutorialStepWithoutABoardShowsNoStartRing) {
+    BoardGenerator::tutorialLevel = 4;
+    h.enter("InteractiveTutorial");
+    h.frames(2);
+    EXPECT_EQ(h.find("StartMarker"), nullptr);
+    BoardGenerator::tutorialLevel = 1;
+    h.enter("InteractiveTutorial");
+    h.frames(2);
+    EXPECT_NE(h.find("StartMarker"), nullptr);
+}
