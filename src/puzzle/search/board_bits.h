@@ -4,6 +4,19 @@
 
 namespace puzzle {
 
+// Set bits of a word. Without the popcnt instruction std::popcount becomes a
+// library call, which the search's hot checks cannot afford.
+inline int bitCount(std::uint64_t x) {
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 // A set of board cells packed 16 bits to a row: cell (row, column) is bit
 // row * 16 + column. Because every row starts on a multiple of 16, ascending
 // bit order is ascending cell index for any column count, and a shift by 1 or
@@ -30,7 +43,7 @@ struct BoardBits {
     bool any() const { return (w[0] | w[1] | w[2] | w[3]) != 0; }
     bool none() const { return !any(); }
     int count() const {
-        return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]);
+        return bitCount(w[0]) + bitCount(w[1]) + bitCount(w[2]) + bitCount(w[3]);
     }
     // Lowest set bit; only meaningful when any() holds.
     int lowest() const {

@@ -1,6 +1,5 @@
 #include "puzzle/search/degree_matching.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -40,7 +39,11 @@ private:
         const int w = v + kStep[d];
         return (w >= 0 && w < kBits && region_.test(w)) ? w : -1;
     }
-    int chosenCount(int u) const { return std::popcount(static_cast<unsigned>(chosen_[u])); }
+    // A table rather than std::popcount, which is a library call on plain x86-64.
+    int chosenCount(int u) const {
+        static constexpr std::uint8_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+        return kCount[chosen_[u]];
+    }
     void choose(int u, int d, int w) {
         chosen_[u] |= static_cast<std::uint8_t>(1u << d);
         ++load_[w];
