@@ -54,6 +54,23 @@ TEST_F(MainMenuTest, ControlsAreTappableAtEveryWindowShape) {
     }
 }
 
+TEST_F(MainMenuTest, WindowChangingShapeLaysTheMenuOutAgainOnceItSettles) {
+    h.rt.camera().setViewport(540, 1260);
+    enterMenu();
+    const size_t opened = h.log.count("Opening :MainMenu");
+    // A drag through several shapes, ending in landscape.
+    for (auto [w, hgt] : {std::pair{700, 1000}, {900, 700}, {960, 540}}) {
+        h.rt.camera().setViewport(w, hgt);
+        h.frames(2);
+    }
+    EXPECT_NE(h.find("NightMode")->transform().position().y, 0.f);
+    h.seconds(0.5f);  // settles, then the rebuilt menu pops in again
+    h.seconds(2.f);
+    expectControlsInside(h);
+    EXPECT_EQ(size_t(h.log.count("Opening :MainMenu")), opened) << "a re-layout is not a visit";
+    EXPECT_EQ(Scene::CURRENT_SCENE, Scene::MAIN_MENU);
+}
+
 TEST_F(MainMenuTest, GameModeButtonsOpenTheirScreens) {
     enterMenu();
     ASSERT_TRUE(h.tapObject("DotJourney"));

@@ -15,6 +15,7 @@
 #include "screens/main_menu/main_menu_layout.h"
 #include "screens/main_menu/menu_icons.h"
 #include "screens/main_menu/path_preview.h"
+#include "screens/main_menu/reflow_on_resize.h"
 #include "screens/main_menu/pixel_rect_sprite.h"
 #include "screens/scene.h"
 #include "screens/tags.h"
@@ -142,6 +143,7 @@ engine::ScreenRegistration mainMenu(Scene::MAIN_MENU, [](Runtime& rt) {
 
     GameObject& director = rt.createObject("MainMenuDirector");
     director.addComponent<MainMenuScreenDirector>(&topBar, &modes, &bottomBar);
+    director.addComponent<ReflowOnResize>();
     for (GameObject* root : {&director, &topBar, &bottomBar}) Flux::addToTree(*root);
 });
 
