@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "puzzle/search/covering_path_search.h"
+#include "puzzle/search/path_pruning.h"
+#include "puzzle/search/search_board.h"
 #include "reference_path_search.h"
 
 namespace {
@@ -79,6 +81,18 @@ RandomBoard randomBoard(std::mt19937& random) {
 
 // The fast search against the plain one over many small random boards,
 // about half of them without a covering path.
+// The articulation chain: once one block of the unvisited cells fails, the
+// blocks judged after it must not turn the state back to "may complete".
+// Start 10 on a 3 x 5 board without 0, 2, 5, 13 and 14 has no covering path;
+// the loop 3-4-9-8 hangs on 8 alone.
+TEST(CoveringPathSearch, AFailedBlockOfTheChainStaysFailed) {
+    const puzzle::SearchBoard board(3, 5, 10, std::vector<int>{0, 2, 5, 13, 14});
+    const int head = board.bitOf(10);
+    puzzle::BoardBits unvisited = board.open();
+    unvisited.reset(head);
+    EXPECT_FALSE(puzzle::mayComplete(board, head, unvisited, puzzle::PruningChecks::standard()));
+}
+
 TEST(CoveringPathSearch, AgreesWithThePlainSearchOnRandomBoards) {
     std::mt19937 random(20240611);
     int compared = 0, withoutPath = 0;

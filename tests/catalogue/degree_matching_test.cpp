@@ -39,9 +39,10 @@ TEST(DegreeMatching, RejectsStatesTheCheaperChecksLetThrough) {
         // Start 1 on a 4 x 3 board: corners 0 and 2 each need the head, which
         // has room for one edge only.
         {"two corners need the head", 4, 3, 1, {6}},
-        // Every degree fits, but the loop 3-4-9-8 hangs on 8 alone: no choice
-        // of edges uses 7-8, and without it the loop is cut off.
-        {"the edges no choice uses split the region", 3, 5, 10, {0, 2, 5, 13, 14}},
+        // Start 2 on a 4 x 4 board without 6 and 8: every cell can get its
+        // degree, but the edges that no such choice uses, once removed, leave
+        // the cells in pieces (found by search over small boards).
+        {"the edges no choice uses split the region", 4, 4, 2, {6, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -67,6 +67,9 @@ private:
     }
 
     void judge(BoardBits block, bool holdsHead) {
+        // The frames still unwinding after a failed block judge their own
+        // blocks too; they must not overturn the failure.
+        if (!fits_) return;
         ++blocks_;
         BoardBits ends = block & cuts_;
         const int cutCount = ends.count();
