@@ -55,6 +55,8 @@ Runtime::~Runtime() {
         if (s->handle) { s->handle.destroy(); s->handle = {}; }
     routines_.clear();
     flushSettings();
+    componentGraveyard_.clear();
+    componentGraveyardOld_.clear();
     objects_.clear();
     graveyard_.clear();
     graveyardOld_.clear();
@@ -261,6 +263,8 @@ void Runtime::changeScreen() {
     performDestroys();
     graveyardOld_.clear();
     std::swap(graveyard_, graveyardOld_);
+    componentGraveyardOld_.clear();
+    std::swap(componentGraveyard_, componentGraveyardOld_);
     enterScreen(name);
 }
 
@@ -352,12 +356,9 @@ void Runtime::performDestroys() {
             auto it = std::find_if(o.components_.begin(), o.components_.end(),
                                    [&](auto& p) { return p.get() == c; });
             if (it != o.components_.end()) {
-                // Keep the memory until the graveyard is cleared.
-                auto holder = std::make_unique<GameObject>(*this, "(removed component)", 0);
-                holder->destroyed_ = true;
-                holder->components_.push_back(std::move(*it));
+                // Kept, like removed objects, until one screen change later.
+                componentGraveyard_.push_back(std::move(*it));
                 o.components_.erase(it);
-                graveyard_.push_back(std::move(holder));
             }
         }
         auto list = std::move(pendingDestroys_);

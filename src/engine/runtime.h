@@ -170,6 +170,7 @@ private:
     // Removed objects are freed one screen change later, so a pointer held
     // across the removal still reads isDestroyed() instead of freed memory.
     std::vector<std::unique_ptr<GameObject>> graveyard_, graveyardOld_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_, componentGraveyardOld_;
     std::unordered_map<unsigned long long, GameObject*> liveById_;
     long long phaseSerial_ = 0;
     std::vector<GameObject*> pendingDestroys_;

@@ -82,6 +82,21 @@ TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(events.back(), "v.destroy");
 }
 
+TEST_F(RuntimeTest, RemovedComponentIsGoneAtOnceAndEndsAtTheEndOfTheFrame) {
+    auto& go = rt.createObject("holder");
+    auto* kept = go.addComponent<Recorder>("kept");
+    auto* removed = go.addComponent<Recorder>("removed");
+    rt.step(0.1f);
+    events.clear();
+    go.removeComponent(removed);
+    EXPECT_EQ(go.getComponents<Recorder>(), std::vector<Recorder*>{kept});
+    rt.step(0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"kept.tick", "removed.destroy"}));
+    rt.step(0.1f);
+    EXPECT_EQ(events.back(), "kept.tick");
+    EXPECT_EQ(go.components().size(), 1u);
+}
+
 TEST_F(RuntimeTest, ThrowingTickIsLoggedAndOtherComponentsStillTick) {
     auto& go = rt.createObject("mixed");
     go.addComponent<Thrower>();
