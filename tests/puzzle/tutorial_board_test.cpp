@@ -57,4 +57,21 @@ TEST_F(TutorialBoard, LaterStepNumbersHaveNoBoardAndIgnoreTouches) {
     EXPECT_TRUE(path().empty());
 }
 
+// The hint on a tutorial step plays a covering path of the board shown, not
+// the stored journey level's solution (another board: its cells would land on
+// removed or hidden cells and the step could never complete).
+TEST_F(TutorialBoard, TheHintSolvesTheTutorialBoardShown) {
+    store->SaveWorld(0);
+    store->SaveLevel(0);  // a 3 x 3 journey level whose solution starts on 7
+    struct Case { int step; std::vector<int> path; };
+    for (const Case& c : {Case{0, {0, 1}}, Case{1, {6, 7, 4, 1, 2}}, Case{2, {3, 6, 7, 8, 5, 2, 1}}}) {
+        step(c.step);
+        brain().DisplayPath(100);
+        h.seconds(1.f);
+        EXPECT_EQ(path(), c.path) << "step " << c.step;
+        EXPECT_TRUE(brain().playerWonGame) << "step " << c.step;
+        EXPECT_NE(h.find("TutorialPopup" + std::to_string(c.step) + "(Clone)"), nullptr) << "step " << c.step;
+    }
+}
+
 }  // namespace

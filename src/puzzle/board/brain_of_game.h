@@ -94,6 +94,8 @@ public:
 private:
     engine::Routine completionRoutine();
     void depthFirst(int currentNode);
+    // A covering path of the board as laid out, start cell first (empty when none).
+    std::vector<int> shownBoardPath() const;
     SaveLevelInformation* progress() const;
     BoardGenerator* builder() const;
     engine::AudioSource* audio() const;

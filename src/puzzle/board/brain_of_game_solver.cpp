@@ -8,6 +8,7 @@
 #include "puzzle/board/tile_info.h"
 #include "puzzle/catalogue/solution_pool.h"
 #include "puzzle/search/covering_path_search.h"
+#include "screens/scene.h"
 
 void BrainOfGame::FillGraph(const TileInfo& tile) {
     if (tile.isBlock) return;
@@ -26,7 +27,11 @@ void BrainOfGame::DisplayPath(int /*percentOfLevelToSolve*/) {
     SaveLevelInformation* store = progress();
     engine::Log::info("WorldNum: " + std::to_string(store->worldNum));
     engine::Log::info("LevelNum: " + std::to_string(store->levelNum));
-    std::vector<int> s = SolutionPool::getSolution(store->worldNum, store->levelNum);
+    // The tutorial shows its own boards, not the stored level: there the hint
+    // plays the first covering path of the board shown.
+    std::vector<int> s = Scene::CURRENT_SCENE == Scene::INTERACTIVE_TUTURIAL
+                             ? shownBoardPath()
+                             : SolutionPool::getSolution(store->worldNum, store->levelNum);
     xco.assign(s.size(), 0);
     yco.assign(s.size(), 0);
     connection.assign(s.size(), 0);
@@ -43,6 +48,12 @@ void BrainOfGame::DisplayPath(int /*percentOfLevelToSolve*/) {
         invoke([this] { PathGenerator(); }, delay, "PathGenerator");
         delay += 0.1f;
     }
+}
+
+std::vector<int> BrainOfGame::shownBoardPath() const {
+    if (tutorialLevelWithoutboard || noOfColumns <= 0) return {};
+    return puzzle::findCoveringPath(noOfRows, noOfColumns, startPosition, blockedTilesIndexes)
+        .value_or(std::vector<int>{});
 }
 
 void BrainOfGame::PathGenerator() {
