@@ -111,6 +111,27 @@ TEST_F(TenthLevelPrompt, AlsoOpensOnTheEndlessBoard) {
     EXPECT_TRUE(promptShown());
 }
 
+TEST_F(TenthLevelPrompt, NextLevelAfterTheNinthLevelEntersTheTenthWithItsPromptOnce) {
+    store->SaveWorld(0);
+    store->SaveLevel(8);
+    play();
+    brain().LoadNextLevel();
+    h.frames(1);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "GamePlay");
+    EXPECT_EQ(store->levelNum, 9);
+    EXPECT_EQ(BrainOfGame::levelNumber, 9);
+    EXPECT_EQ(BrainOfGame::levelCompletedThisSession, 1);
+    EXPECT_EQ(brain().numOfSteps, store->numOfSteps);
+    EXPECT_TRUE(promptShown());
+    EXPECT_EQ(h.prefs().getInt("rate10LevelShown", 0), 1);
+    h.seconds(0.25f);
+    brain().LoadNextLevel();  // level index 10: no prompt
+    h.frames(1);
+    EXPECT_EQ(store->levelNum, 10);
+    EXPECT_EQ(BrainOfGame::levelCompletedThisSession, 2);
+    EXPECT_FALSE(promptShown());
+}
+
 TEST(AdsController, CallsBackOnceAtOnceWhenAdsAreOff) {
     Harness h;
     int calls = 0;
