@@ -32,6 +32,13 @@ TEST_F(Hint, CutsBackToTheStartAndPlacesTheSolutionATenthOfASecondApart) {
     EXPECT_EQ(h.prefs().getInt("World1LevelCompleted", -1), 0);
 }
 
+TEST_F(Hint, ConnectorCodeOfAPieceWithoutThePreviousCellAsNeighbourIsZero) {
+    brain().neighbourArray[6] = {-1, -1, -1, -1};  // cell 6 no longer lists 7
+    brain().DisplayPath(100);
+    EXPECT_EQ(brain().connection[0], 0);
+    EXPECT_EQ(brain().connection[3], 3);  // the other pieces keep theirs (1 after 0 on its left)
+}
+
 TEST_F(Hint, TouchesAndASecondPressAreIgnoredOnceItRuns) {
     brain().DisplayPath(100);
     h.seconds(0.2f);

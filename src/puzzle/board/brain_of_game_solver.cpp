@@ -44,7 +44,8 @@ void BrainOfGame::DisplayPath(int /*percentOfLevelToSolve*/) {
         xco[i] = cell / noOfColumns;
         yco[i] = cell % noOfColumns;
         const auto& n = neighbourArray.at(size_t(cell));
-        connection[i] = prev == n[0] ? 1 : prev == n[1] ? 0 : prev == n[2] ? 3 : 2;
+        // A previous cell that is no neighbour leaves the entry at 0.
+        connection[i] = prev == n[0] ? 1 : prev == n[1] ? 0 : prev == n[2] ? 3 : prev == n[3] ? 2 : 0;
         invoke([this] { PathGenerator(); }, delay, "PathGenerator");
         delay += 0.1f;
     }
