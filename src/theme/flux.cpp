@@ -5,7 +5,6 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
-#include "screens/provider.h"
 #include "screens/tags.h"
 #include "theme/night_aware.h"
 #include "theme/night_tint.h"
@@ -26,7 +25,8 @@ void Flux::applyFlux() {
     rt.camera().backgroundColor = backgroundColor(isNightMode);
     auto* sr = getComponent<engine::SpriteRenderer>();
     if (objectName.find("NightMode") != std::string::npos && sr)
-        sr->sprite = Provider::getSprite(isNightMode ? "NightModeOn" : "NightModeOff");
+        // Read from the resources directly, not through the sprite registry.
+        sr->sprite = engine::SpriteLibrary::find(isNightMode ? "NightModeOn" : "NightModeOff");
     if ((objectName == "Blur" || objectName == "Back") && sr)
         sr->color = isNightMode ? NIGHT_BACKGROUND : engine::Color::white();
     if (auto* text = getComponent<engine::TextRenderer>()) text->color = textColor(isNightMode);

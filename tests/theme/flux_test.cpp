@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "progress/pref.h"
+#include "screens/provider.h"
 #include "screens/tags.h"
 #include "support/harness.h"
 #include "theme/flux.h"
@@ -104,6 +105,16 @@ TEST_F(FluxTest, NightModeSpriteGoesToAnyNameContainingIt) {
     h.frames(1);
     EXPECT_EQ(spriteName(&go), "NightModeOn");
     EXPECT_EQ(spriteColor(&go), Color::rgb255(10, 20, 30));
+}
+
+TEST_F(FluxTest, NightModeSpritesComeFromTheResourcesNotTheRegistry) {
+    build();
+    Flux::toggleFluxState();
+    Flux::toggleFluxState();
+    EXPECT_EQ(spriteName(nightButton), "NightModeOff");
+    EXPECT_EQ(Provider::spritePool.count("NightModeOn"), 0u);
+    EXPECT_EQ(Provider::spritePool.count("NightModeOff"), 0u);
+    EXPECT_EQ(Provider::resourceLoads, 0);
 }
 
 TEST_F(FluxTest, AddToTreeMarksTheReactingObjectsOfAScreen) {
