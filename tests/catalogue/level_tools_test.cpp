@@ -62,6 +62,22 @@ TEST(LevelTools, GeneratedLevelIsValidAndFixedByItsSeed) {
     EXPECT_GE(a->solutions, 1u);
 }
 
+// Extra walks are tried only while every walk so far reaches the count cap,
+// so a place already under it comes out exactly as without them.
+TEST(LevelTools, ExtraWalksLeaveAnUncrowdedPlaceAsItWas) {
+    const devtools::SlotShape shape = devtools::slotShape(2, 120);  // 8 x 7, 10 blocked
+    const devtools::GeneratorEffort plainEffort{2, 500, 3000, 2000};
+    devtools::GeneratorEffort moreEffort = plainEffort;
+    moreEffort.extraCandidates = 30;
+    devtools::RandomSource first(5), second(5);
+    const auto plain = devtools::generateLevel(shape, 10, plainEffort, false, first);
+    const auto more = devtools::generateLevel(shape, 10, moreEffort, false, second);
+    ASSERT_TRUE(plain && more);
+    ASSERT_LT(plain->solutions, devtools::kSolutionCountCap);
+    EXPECT_EQ(more->level.levelText(), plain->level.levelText());
+    EXPECT_EQ(more->level.solutionText(), plain->level.solutionText());
+}
+
 // The verifier must notice each kind of damage to otherwise good content.
 TEST(LevelTools, VerifierReportsDamagedContent) {
     const devtools::CatalogueTexts good = devtools::builtInCatalogue();

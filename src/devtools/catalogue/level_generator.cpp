@@ -6,6 +6,7 @@
 
 #include "devtools/catalogue/random_walk.h"
 #include "devtools/catalogue/walk_freedom.h"
+#include "devtools/catalogue/walk_switches.h"
 #include "puzzle/search/covering_path_search.h"
 
 namespace devtools {
@@ -45,11 +46,11 @@ public:
     std::optional<Candidate> climb(int openCount) {
         Candidate c;
         c.walk = randomWalk(shape_.rows, shape_.columns, openCount, openCount * openCount, random_);
-        c.freedom = walkFreedom(c.walk, shape_.rows, shape_.columns);
+        c.freedom = freedomOf(c.walk);
         // First the cheap signs of other covering paths…
         for (int step = 0; step < effort_.freedomSteps && c.freedom > 0; ++step) {
             std::vector<int> next = nudged(c.walk, shape_, random_);
-            const int freedom = walkFreedom(next, shape_.rows, shape_.columns);
+            const int freedom = freedomOf(next);
             if (freedom <= c.freedom) {
                 c.walk = std::move(next);
                 c.freedom = freedom;
@@ -62,7 +63,7 @@ public:
         c.solutions = countSolutions(c.walk);
         std::vector<int> reversed(c.walk.rbegin(), c.walk.rend());
         const std::uint64_t reversedSolutions = countSolutions(reversed);
-        const int reversedFreedom = walkFreedom(reversed, shape_.rows, shape_.columns);
+        const int reversedFreedom = freedomOf(reversed);
         if (std::make_pair(reversedSolutions, reversedFreedom) < std::make_pair(c.solutions, c.freedom)) {
             c.walk = std::move(reversed);
             c.solutions = reversedSolutions;
@@ -70,7 +71,7 @@ public:
         }
         for (int tries = 0; spent_ < effort_.countingBudget && c.solutions > 1 && tries < 20000; ++tries) {
             std::vector<int> next = nudged(c.walk, shape_, random_);
-            const int freedom = walkFreedom(next, shape_.rows, shape_.columns);
+            const int freedom = freedomOf(next);
             if (freedom > c.freedom) continue;
             const std::uint64_t solutions = countSolutions(next);
             if (solutions <= c.solutions) {
@@ -90,6 +91,11 @@ public:
     }
 
 private:
+    int freedomOf(const std::vector<int>& walk) const {
+        const int freedom = walkFreedom(walk, shape_.rows, shape_.columns);
+        return effort_.wideSwitches ? freedom + walkSwitches(walk, shape_.rows, shape_.columns) : freedom;
+    }
+
     // Covering paths of the walk's level, up to the cap; a count cut short
     // by its node limit counts as more than the cap.
     std::uint64_t countSolutions(const std::vector<int>& walk) {
@@ -123,7 +129,9 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
     CandidateClimber climber(shape, effort, random);
     std::optional<Candidate> best;
     std::optional<GeneratedLevel> easiest;
-    for (int i = 0; i < effort.candidates; ++i) {
+    auto stillCrowded = [&] { return !best || best->solutions >= kSolutionCountCap; };
+    for (int i = 0; i < effort.candidates || (i < effort.candidates + effort.extraCandidates && stillCrowded());
+         ++i) {
         std::optional<Candidate> c = climber.climb(shape.cells() - blockedCount);
         if (!c) continue;
         if (effort.preferEasy) {
