@@ -173,14 +173,20 @@ GeneratorEffort effortFor(int world, int levelIndex) {
     if (world == 0) return {2, 2000, 6000, 2000};
     if (world <= 3) return {3, 3000, 40000, 2000};
     // On the large boards small changes rarely lower the count; many
-    // independent walks do better. Up to 102 open cells, walks also shed
-    // their switches round 2 x 3 blocks, and places whose first walks all
-    // reach the solution-count cap get more walks. On the largest boards (world
-    // 7) the counts run to millions and neither brings them down.
+    // independent walks do better, and places whose first walks all reach
+    // the solution-count cap get more of them. Up to 102 open cells, walks
+    // also shed their switches round 2 x 3 blocks; on the largest boards
+    // (world 7) counts run to millions, the switches do not help there and
+    // cost time better spent on walks.
     GeneratorEffort effort{16, 3000, 0, 2000};
-    if (world <= 6) {
+    if (world <= 5) {
         effort.wideSwitches = true;
         effort.extraCandidates = 24;
+    } else if (world == 6) {
+        effort.wideSwitches = true;
+        effort.extraCandidates = 48;
+    } else {
+        effort.extraCandidates = 16;
     }
     return effort;
 }
