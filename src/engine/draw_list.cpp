@@ -46,30 +46,28 @@ std::vector<DrawItem> collectDrawList(const Runtime& rt) {
         for (Component* c : go->getComponents<Component>()) {
             ++serial;
             if (!c->enabled()) continue;
-            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
-                if (!sr->sprite) continue;
+            // The placement shared by sprites and texts.
+            auto item = [&](Vec2 size, Color color, int sortingOrder) {
                 place();
                 DrawItem d;
-                d.sprite = sr;
                 d.position = pos;
                 d.rotationZ = rot;
                 d.scale = {scale.x, scale.y};
-                d.size = spriteSize(*sr, t);
-                d.color = sr->color;
-                d.sortingOrder = sr->sortingOrder;
+                d.size = size;
+                d.color = color;
+                d.sortingOrder = sortingOrder;
+                return d;
+            };
+            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
+                if (!sr->sprite) continue;
+                DrawItem d = item(spriteSize(*sr, t), sr->color, sr->sortingOrder);
+                d.sprite = sr;
                 d.flipX = sr->flipX;
                 keyed.push_back({d, serial});
             } else if (auto* tr = dynamic_cast<const TextRenderer*>(c)) {
                 if (tr->text.empty()) continue;
-                place();
-                DrawItem d;
+                DrawItem d = item({tr->maxWidth, tr->fontSize}, tr->color, tr->sortingOrder);
                 d.text = tr;
-                d.position = pos;
-                d.rotationZ = rot;
-                d.scale = {scale.x, scale.y};
-                d.size = {tr->maxWidth, tr->fontSize};
-                d.color = tr->color;
-                d.sortingOrder = tr->sortingOrder;
                 keyed.push_back({d, serial});
             }
         }
