@@ -8,6 +8,9 @@
 // translation unit and tests can parse command lines directly.
 struct AppOptions {
     bool help = false;
+    bool version = false;
+    std::string iconFile;  // --write-icon FILE: render the application icon and exit
+    int iconSize = 256;    // --icon-size N
     bool headless = false;
     std::string script;                 // --script FILE (headless)
     std::optional<std::string> dataDir;  // --data-dir DIR
@@ -36,6 +39,9 @@ inline const char* kUsage =
     "  --editor              run as the desktop editor platform kind\n"
     "  --export levels|solutions --export-dir DIR\n"
     "                        write the level or solution texts to DIR\n"
+    "  --write-icon FILE     write the application icon as a PNG file and exit\n"
+    "  --icon-size N         its width and height in pixels (256)\n"
+    "  --version             show the version and exit\n"
     "  --help                show this text\n";
 
 namespace app_detail {
@@ -75,6 +81,16 @@ inline std::optional<AppOptions> parseCommandLine(const std::vector<std::string>
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--write-icon") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.iconFile = *v;
+        } else if (a == "--icon-size") {
+            auto n = number(i, a, 16, 1024);
+            if (!n) return std::nullopt;
+            o.iconSize = int(*n);
+        }
         else if (a == "--headless") o.headless = true;
         else if (a == "--quick-load") o.quickLoad = true;
         else if (a == "--ads") o.ads = true;
@@ -128,7 +144,7 @@ inline std::optional<AppOptions> parseCommandLine(const std::vector<std::string>
         error = "--frames runs headless; add --headless";
         return std::nullopt;
     }
-    if (o.headless && !o.frames && o.script.empty()) {
+    if (o.headless && !o.frames && o.script.empty() && o.iconFile.empty() && !o.version && !o.help) {
         // Nothing would ever end such a run: the game only quits on a player's back key.
         error = "--headless needs --script FILE or --frames N";
         return std::nullopt;

@@ -11,6 +11,9 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/script_game_commands.h"
+#include "app/version.h"
+#include "art/app_icon.h"
+#include "engine/png.h"
 #include "engine/backend/headless.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/runtime.h"
@@ -42,6 +45,17 @@ void boot(engine::Runtime& rt) {
     rt.loadScreenNow(Scene::SPLASH);
 }
 
+// Renders the application icon for the install step; needs no display or store.
+int writeIcon(const std::string& file, int size) {
+    engine::Canvas canvas(size, size);
+    art::paintAppIcon(canvas);
+    if (!engine::png::writeRgba(file, size, size, reinterpret_cast<const uint8_t*>(canvas.pixels().data()))) {
+        std::fprintf(stderr, "tessaline: cannot write %s\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int runHeadless(engine::Runtime& rt, const AppOptions& o) {
     if (!o.script.empty()) {
         registerGameScriptCommands();
@@ -66,6 +80,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (o.version) {
+        std::puts(versionLine("tessaline").c_str());
+        return 0;
+    }
+    if (!o.iconFile.empty()) return writeIcon(o.iconFile, o.iconSize);
 
     std::filesystem::path folder = dataFolderFor(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!ensureDataFolder(folder, error)) {

@@ -17,6 +17,7 @@
 #include "devtools/catalogue/catalogue_verifier.h"
 #include "devtools/catalogue/disc_layouts.h"
 #include "devtools/catalogue/export_lines.h"
+#include "app/version.h"
 #include "engine/log.h"
 #include "puzzle/search/covering_path_search.h"
 
@@ -26,7 +27,8 @@ int usage() {
     std::cerr << "usage:\n"
                  "  tessaline-tools catalogue generate --seed N --out DIR [--threads T]\n"
                  "  tessaline-tools catalogue verify [DIR]\n"
-                 "  tessaline-tools solve LEVELTEXT\n";
+                 "  tessaline-tools solve LEVELTEXT\n"
+                 "  tessaline-tools --version\n";
     return 2;
 }
 
@@ -98,6 +100,10 @@ int solve(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << versionLine("tessaline-tools") << "\n";
+        return 0;
+    }
     try {
         if (args.size() >= 2 && args[0] == "catalogue" && args[1] == "generate")
             return generate({args.begin() + 2, args.end()});

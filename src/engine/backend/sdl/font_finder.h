@@ -9,4 +9,8 @@ namespace engine::sdl {
 // when none is found.
 std::string findFont(bool bold);
 
+// The one line shown when no font is found.
+inline constexpr const char* kNoFontMessage =
+    "no font found for the game's texts: install the fonts-dejavu-core package, or set TESSALINE_FONT to a .ttf file";
+
 }  // namespace engine::sdl

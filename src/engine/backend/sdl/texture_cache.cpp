@@ -141,7 +141,7 @@ TTF_Font* TextTextures::font(int pixelHeight, bool bold) {
     }
     if (!f && !warned) {
         warned = true;
-        Log::warning(path.empty() ? "Text: no font found (set TESSALINE_FONT to a .ttf file); texts are not drawn"
+        Log::warning(path.empty() ? std::string("Text: ") + kNoFontMessage + "; texts are not drawn"
                                   : "Text: font " + path + " could not be opened: " + TTF_GetError());
     }
     fonts_[key] = f;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/backend/sdl/event_input.h"
+#include "engine/backend/sdl/font_finder.h"
 #include "engine/backend/sdl/scene_renderer.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/backend/sdl/sdl_audio.h"
@@ -79,6 +80,12 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
         return 2;
     }
 #endif
+    // Without a font every label and button text would be missing: say what
+    // to install instead of opening a window with no words in it.
+    if (findFont(false).empty()) {
+        std::fprintf(stderr, "tessaline: %s\n", kNoFontMessage);
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail("no display", SDL_GetError());
         SDL_Quit();

@@ -1,0 +1,59 @@
+# Installs the build into a fresh staging folder (DESTDIR, prefix /usr),
+# validates the desktop entry and the AppStream metainfo, checks that every
+# icon size is there, and starts the installed game headless from a folder
+# outside the source and build trees, up to the main menu.
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DSCRIPT=... -P check_install.cmake
+set(app_id com.corvanegames.Tessaline)
+file(REMOVE_RECURSE "${STAGE}")
+file(MAKE_DIRECTORY "${STAGE}")
+
+function(run_checked)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    list(JOIN ARGN " " cmd)
+    message(FATAL_ERROR "${cmd} exited with ${rc}\n--- stdout\n${out}\n--- stderr\n${err}")
+  endif()
+  set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+set(ENV{DESTDIR} "${STAGE}/root")
+run_checked(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr)
+unset(ENV{DESTDIR})
+set(root "${STAGE}/root/usr")
+
+run_checked(desktop-file-validate "${root}/share/applications/${app_id}.desktop")
+run_checked(appstreamcli validate --no-net "${root}/share/metainfo/${app_id}.metainfo.xml")
+foreach(size 48 128 256)
+  set(icon "${root}/share/icons/hicolor/${size}x${size}/apps/${app_id}.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "missing icon ${icon}")
+  endif()
+  # The PNG header's width field (bytes 16..19, big-endian) must be the size.
+  file(READ "${icon}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 8 width_hex)
+  math(EXPR width "0x${width_hex}")
+  if(NOT width EQUAL size)
+    message(FATAL_ERROR "${icon} is ${width} px wide, not ${size}")
+  endif()
+endforeach()
+foreach(f share/man/man6/tessaline.6 bin/tessaline-tools)
+  if(NOT EXISTS "${root}/${f}")
+    message(FATAL_ERROR "missing ${f}")
+  endif()
+endforeach()
+
+run_checked("${root}/bin/tessaline" --version)
+if(NOT last_output MATCHES "^tessaline [0-9]+\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "unexpected --version output: ${last_output}")
+endif()
+
+# Played from elsewhere: the installed binary needs nothing of the build tree.
+set(outside "${STAGE}/elsewhere")
+file(MAKE_DIRECTORY "${outside}")
+execute_process(
+  COMMAND "${root}/bin/tessaline" --headless --script "${SCRIPT}" --data-dir "${outside}/data"
+  WORKING_DIRECTORY "${outside}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "installed game exited with ${rc}\n--- stdout\n${out}\n--- stderr\n${err}")
+endif()
