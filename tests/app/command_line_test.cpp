@@ -49,6 +49,8 @@ TEST(CommandLine, RejectsBadCommandLinesWithAReason) {
         {{"--headless", "--frames", "3", "--script", "s.txt"}, "do not go together"},
         {{"--headless"}, "--headless needs --script FILE or --frames N"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--write-icon", "i.png", "--icon-size", "8"}, "--icon-size needs a whole number from 16"},
+        {{"--write-icon"}, "--write-icon needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
