@@ -66,12 +66,13 @@ TEST_F(Buttons, UnknownNamesAndResumeDoNothing) {
 }
 
 TEST_F(Buttons, OutgoingActionsSetTheirFlagBeforeOpeningTheLink) {
-    struct Case { const char* name; const char* flag; std::string url; };
-    const Case cases[] = {{"Facebook", "IsFbLiked", Constants::FACEBOOK_PAGE()},
-                          {"Twitter", "IsTwitterFollowed", Constants::TWITTER_PAGE()},
-                          {"Youtube", "IsYouTubeSuscribed", Constants::YOUTUBE_PAGE()},
-                          {"Rate", "RateStatus", Constants::STORE_URL()}};
+    struct Case { const char* name; const char* flag; Constants::Link link; std::string url; };
+    const Case cases[] = {{"Facebook", "IsFbLiked", Constants::FACEBOOK_PAGE_LINK, "http://fb.example/tessaline"},
+                          {"Twitter", "IsTwitterFollowed", Constants::TWITTER_PAGE_LINK, "https://x.example/t"},
+                          {"Youtube", "IsYouTubeSuscribed", Constants::YOUTUBE_PAGE_LINK, "https://yt.example/t"},
+                          {"Rate", "RateStatus", Constants::STORE_URL_LINK, "http://store.example/tessaline"}};
     for (const Case& c : cases) {
+        h.prefs().setString(c.link.key, c.url);
         press(c.name);
         EXPECT_EQ(h.prefs().getInt(c.flag, 0), 1) << c.name;
         ASSERT_FALSE(h.rt.platform().openedUrls.empty());
@@ -86,10 +87,28 @@ TEST_F(Buttons, OutgoingActionsSetTheirFlagBeforeOpeningTheLink) {
     EXPECT_EQ(h.rt.platform().openedUrls.back(), "market://details?id=com.corvane.spindra");
 }
 
-TEST_F(Buttons, EmptyFeedbackLinkSetsTheFlagAndOpensNothing) {
+TEST_F(Buttons, LinksWithoutAHostOpenNothingAndSetNoFlag) {
+    // The built-in values are bare schemes ("http://", "https://") and an
+    // empty feedback address.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Facebook", "IsFbLiked"},   {"Twitter", "IsTwitterFollowed"}, {"Youtube", "IsYouTubeSuscribed"},
+        {"Rate", "RateStatus"},      {"Feedback", "IsFeedGiven"},      {"MoreGames", nullptr},
+        {"PrivacyPolicy", nullptr},  {"LinkedIn", nullptr},            {"MoreGamesInteractive", nullptr}};
+    for (auto [name, flag] : cases) {
+        press(name);
+        if (flag) {
+            EXPECT_EQ(h.prefs().getInt(flag, 0), 0) << name;
+        }
+    }
+    EXPECT_TRUE(h.rt.platform().openedUrls.empty());
+}
+
+TEST_F(Buttons, AFeedbackMailAddressOpensAsMail) {
+    h.prefs().setString(Constants::SUPPORT_EMAIL_LINK.key, "help@tessaline.example");
     press("Feedback");
     EXPECT_EQ(h.prefs().getInt("IsFeedGiven", 0), 1);
-    EXPECT_TRUE(h.rt.platform().openedUrls.empty());
+    ASSERT_EQ(h.rt.platform().openedUrls.size(), 1u);
+    EXPECT_EQ(h.rt.platform().openedUrls[0], "mailto:help@tessaline.example");
 }
 
 TEST_F(Buttons, ShareCopiesTheTextAndConfirms) {

@@ -90,7 +90,7 @@ TEST_F(MainMenuTest, NightModeButtonRepaintsTheMenuAtOnce) {
     EXPECT_EQ(h.prefs().getInt(Pref::FLUX_STATE, 0), 1);
     EXPECT_EQ(h.rt.camera().backgroundColor, Flux::NIGHT_BACKGROUND);
     EXPECT_EQ(title->color, Flux::NIGHT_TEXT);
-    EXPECT_EQ(h.find("Label")->getComponent<engine::TextRenderer>()->color, Flux::NIGHT_TEXT);
+    EXPECT_EQ(h.find("ShareSlot")->findChild("Label")->getComponent<engine::TextRenderer>()->color, Flux::NIGHT_TEXT);
     EXPECT_EQ(h.find("NightMode")->getComponent<engine::SpriteRenderer>()->sprite->name, "NightModeOn");
     EXPECT_EQ(caption->color, captionBefore) << "captions keep the contrast chosen for their button";
 

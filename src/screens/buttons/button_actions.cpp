@@ -5,6 +5,7 @@
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "screens/buttons/game_calls.h"
+#include "screens/buttons/link_target.h"
 #include "screens/buttons/links.h"
 #include "screens/buttons/name.h"
 #include "screens/buttons/share_bridge.h"
@@ -19,9 +20,9 @@ engine::Runtime& rt() { return engine::Runtime::current(); }
 
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-// An unset link (empty) has nowhere to go, so nothing is opened.
+// An address without a host has nowhere to go, so nothing is opened.
 void openLink(const std::string& url) {
-    if (!url.empty()) rt().platform().openUrl(url);
+    if (link_target::hasHost(url)) rt().platform().openUrl(link_target::openable(url));
 }
 
 void createPopup(const std::string& templateName, engine::Vec3 at) {
@@ -146,7 +147,9 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
 }
 
 void ButtonActions::openSocialChannel(const std::string& socialChannel) {
+    // A channel whose page has no address is not followed, so its flag stays.
     auto& prefs = rt().settings();
+    if (!link_target::buttonLeadsSomewhere(socialChannel)) return;
     if (socialChannel == Name::BTN_FACEBOOK) {
         prefs.setInt(Pref::IS_FB_LIKED, 1);
         openLink(Constants::FACEBOOK_PAGE());
@@ -160,11 +163,13 @@ void ButtonActions::openSocialChannel(const std::string& socialChannel) {
 }
 
 void ButtonActions::openRate() {
+    if (!link_target::isUsable(Constants::STORE_URL_LINK)) return;
     rt().settings().setInt(Pref::IS_GAME_RATED, 1);
     openLink(Constants::STORE_URL());
 }
 
 void ButtonActions::openFeedback() {
+    if (!link_target::isUsable(Constants::SUPPORT_EMAIL_LINK)) return;
     rt().settings().setInt(Pref::IS_FEEDBACK_GIVEN, 1);
     openLink(links::feedback());
 }

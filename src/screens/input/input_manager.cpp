@@ -4,6 +4,7 @@
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "screens/buttons/button_actions.h"
+#include "screens/buttons/link_target.h"
 #include "screens/buttons/name.h"
 #include "screens/input/banner_target.h"
 #include "screens/provider.h"
@@ -58,6 +59,8 @@ void InputManager::route(engine::GameObject& hit) {
         if (auto* store = SaveLevelInformation::find()) store->SaveWorld(hit);
         Scene::loadLevel(Scene::LEVEL_SELECT);
     } else if (hit.tag == Tags::BUTTON) {
+        // A link button whose link has no host is shown disabled: no click, no action.
+        if (!link_target::buttonLeadsSomewhere(ButtonActions::dispatchName(hit.name))) return;
         playClick();
         ButtonActions::performButtonAction(hit);
     } else if (hit.name == "GameName") {

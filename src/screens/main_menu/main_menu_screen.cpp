@@ -20,6 +20,7 @@
 #include "screens/scene.h"
 #include "screens/tags.h"
 #include "theme/audio/volume_manager.h"
+#include "screens/ui/link_button_state.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"
@@ -121,8 +122,10 @@ GameObject& buildBottomBar(Runtime& rt, const MainMenuLayout& l) {
         // Each slot holds the button and its caption below it, so they pop in together.
         GameObject& slot = rt.createObject(std::string(links[i].name) + "Slot", &bar);
         slot.transform().localPosition = {-spread / 2 + spread * i / (links.size() - 1), l.bottomRowY, 0};
-        roundButton(rt, links[i].name, links[i].glyph, {0, 0, 0}, &slot);
-        ui::makeText(rt, "Label", links[i].label, {0, l.labelY - l.bottomRowY, 0}, kTextCaption, kInk, &slot);
+        GameObject& button = roundButton(rt, links[i].name, links[i].glyph, {0, 0, 0}, &slot);
+        GameObject& label =
+            ui::makeText(rt, "Label", links[i].label, {0, l.labelY - l.bottomRowY, 0}, kTextCaption, kInk, &slot);
+        if (auto* state = button.getComponent<ui::LinkButtonState>()) state->alsoMuted.push_back(&label);
     }
     bar.addComponent<BottonBtnBarDirector>();
     bottom.addComponent<BottomBarDirector>(&underline, &bar);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "screens/buttons/button_actions.h"
+#include "screens/buttons/link_target.h"
 #include "screens/tags.h"
+#include "screens/ui/link_button_state.h"
 #include "screens/ui/press_feedback.h"
 #include "theme/night_tint.h"
 
@@ -26,6 +29,7 @@ engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, con
     auto* box = go.addComponent<engine::BoxCollider2D>();
     box->size = size;
     go.addComponent<PressFeedback>();
+    if (link_target::linkOfButton(ButtonActions::dispatchName(name))) go.addComponent<LinkButtonState>();
     if (!label.empty()) {
         makeText(rt, "Text", label, {0, 0, -0.01f}, std::min(design::kTextButton, size.y * 0.42f), kInk, &go,
                  sortingOrder + 1);

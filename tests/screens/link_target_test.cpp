@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/render.h"
+#include "screens/buttons/button_actions.h"
+#include "screens/buttons/link_target.h"
+#include "screens/ui/link_button_state.h"
+#include "screens/ui/press_feedback.h"
+#include "screens/ui/ui_kit.h"
+#include "support/harness.h"
+#include "theme/flux.h"
+
+namespace {
+
+TEST(LinkTarget, AnAddressLeadsSomewhereOnlyWithAHost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"http://", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"http://:8080", false},
+        {"http://user@", false},
+        {"market://details?id=com.corvane.spindra", true},
+        {"https://tessaline.example", true},
+        {"http://store.example:8080/app?id=1", true},
+        {"https://user@host.example/x", true},
+        {"mailto:help@tessaline.example", true},
+        {"mailto:", false},
+        {"mailto:@x", false},
+        {"help@tessaline.example", true},
+        {"help@", false},
+        {"not a link", false},
+    };
+    for (auto [address, expected] : cases) EXPECT_EQ(link_target::hasHost(address), expected) << address;
+    EXPECT_EQ(link_target::openable("help@x.example"), "mailto:help@x.example");
+    EXPECT_EQ(link_target::openable("https://x.example"), "https://x.example");
+}
+
+TEST(LinkTarget, OnlyLinkButtonsWithoutAHostLeadNowhere) {
+    Harness h;
+    for (const char* name : {"Rate", "OpenRatePopup", "Facebook", "Twitter", "Youtube", "LinkedIn", "Feedback",
+                             "MoreGames", "MoreGamesInteractive", "PrivacyPolicy"})
+        EXPECT_FALSE(link_target::buttonLeadsSomewhere(name)) << name;
+    for (const char* name : {"Share", "Pause", "DotJourney", "Credits", "Nothing"})
+        EXPECT_TRUE(link_target::buttonLeadsSomewhere(name)) << name;
+    h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/tessaline");
+    EXPECT_TRUE(link_target::buttonLeadsSomewhere("Rate"));
+    EXPECT_TRUE(link_target::buttonLeadsSomewhere("OpenRatePopup"));
+}
+
+// The main menu's link row, tapped as a player would.
+class MenuLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.createRunWide();
+        h.enter("MainMenu");
+        h.seconds(3);  // the bars have popped in
+    }
+    float alphaOf(const std::string& name) {
+        return h.find(name)->getComponent<engine::SpriteRenderer>()->color.a;
+    }
+    Harness h;
+};
+
+TEST_F(MenuLinks, AButtonWithoutAHostIsMutedSilentAndSetsNothing) {
+    engine::GameObject* rate = h.find("Rate");
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(rate->getComponent<ui::LinkButtonState>(), nullptr);
+    EXPECT_TRUE(rate->getComponent<ui::LinkButtonState>()->disabled());
+    EXPECT_NEAR(alphaOf("Rate"), ui::LinkButtonState::kMutedAlpha, 1e-4);
+    EXPECT_EQ(alphaOf("Share"), 1);  // the share sheet needs no address
+    engine::GameObject* label = rate->parent()->findChild("Label");
+    EXPECT_NEAR(label->getComponent<engine::TextRenderer>()->color.a, ui::LinkButtonState::kMutedAlpha, 1e-4);
+
+    size_t sounds = h.rt.soundsPlayed().size();
+    engine::Vec3 scale = rate->transform().localScale;
+    h.down(rate->transform().position());
+    h.frames(1);
+    EXPECT_EQ(rate->transform().localScale, scale);  // no press feedback
+    h.up();
+    h.frames(1);
+    EXPECT_EQ(h.rt.soundsPlayed().size(), sounds);  // no click
+    EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 0);
+    EXPECT_TRUE(h.rt.platform().openedUrls.empty());
+
+    // Night mode gives the label its colour again; it stays faint.
+    ButtonActions::toggleFlux();
+    h.frames(1);
+    EXPECT_NEAR(label->getComponent<engine::TextRenderer>()->color.a, ui::LinkButtonState::kMutedAlpha, 1e-4);
+}
+
+TEST_F(MenuLinks, WithAnAddressSetTheButtonWorks) {
+    h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/tessaline");
+    h.enter("MainMenu");
+    h.seconds(3);
+    EXPECT_EQ(alphaOf("Rate"), 1);
+    EXPECT_TRUE(h.tapObject("Rate"));
+    EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
+    ASSERT_EQ(h.rt.platform().openedUrls.size(), 1u);
+    EXPECT_EQ(h.rt.platform().openedUrls[0], "https://store.example/tessaline");
+}
+
+}  // namespace
