@@ -1,7 +1,8 @@
 # Turns every text file under content/ into a C++ source holding its bytes, so
-# the game carries its levels and solutions without any data file at run time.
+# the game carries its levels, solutions and deploy-time values (.json) without
+# any data file at run time.
 # The generated header content/embedded.h declares `embeddedContent(path)`.
-file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.txt)
+file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.txt ${CMAKE_SOURCE_DIR}/content/*.json)
 set(CONTENT_GEN_DIR ${CMAKE_BINARY_DIR}/generated)
 set(CONTENT_INCLUDE_DIR ${CONTENT_GEN_DIR})
 set(CONTENT_CPP ${CONTENT_GEN_DIR}/embedded_content.cpp)

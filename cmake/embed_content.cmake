@@ -1,6 +1,6 @@
 # Script mode: writes OUT, a C++ file with one raw byte array per content file
 # and a lookup by relative path (for example "levels/world0.txt").
-file(GLOB_RECURSE files RELATIVE ${CONTENT_ROOT} ${CONTENT_ROOT}/*.txt)
+file(GLOB_RECURSE files RELATIVE ${CONTENT_ROOT} ${CONTENT_ROOT}/*.txt ${CONTENT_ROOT}/*.json)
 list(SORT files)
 set(body "// Generated from content/ at build time. Do not edit.\n#include <cstddef>\n#include <string_view>\n\nnamespace {\n")
 set(table "")

@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "analytics/config/game_config.h"
 #include "app/script_game_commands.h"
 #include "app/version.h"
 #include "art/app_icon.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     engine::Runtime rt(std::move(store));
     // After the runtime exists: constructing it resets the game's run state.
     applyRunOptions(o);
+    GameConfig::use(GameConfig::load(folder, std::getenv("TESSALINE_REMOTE_KEY")));
     rt.random().seed(seedFor(o));
     rt.platform().kind = o.editor ? engine::PlatformKind::DesktopEditor : engine::PlatformKind::TouchDevice;
     rt.camera().setViewport(o.width, o.height);
