@@ -46,3 +46,47 @@ void BM_GamePlayFrameFullTwelveByTwelve(benchmark::State& state) {
 BENCHMARK(BM_GamePlayFrameFullTwelveByTwelve)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// One headless frame of "GamePlay" on a 12 x 12 board in which the finger
+// flicks across the whole top row: every frame feeds all 12 cells of the row,
+// alternately extending the path from the start piece to the row's end (11
+// new pieces) and cutting it back to the start piece (11 pieces removed).
+void BM_GamePlayFrameFlickFeedsTwelveCells(benchmark::State& state) {
+    art::registerAll();
+    engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
+    rt.camera().setViewport(540, 960);
+    createRunWideObjects(rt);
+    SaveLevelInformation* store = SaveLevelInformation::find();
+    store->numOfRows = store->numOfColumns = 12;
+    store->startingPosition = 0;
+    store->blockedNodes.clear();
+    store->numOfSteps = 144;
+    Scene::loadLevel("GamePlay");
+    for (int i = 0; i < 20; ++i) rt.step(engine::headless::kFrameTime);  // start piece placed
+
+    BrainOfGame* brain = BrainOfGame::find();
+    // Just outside the row at either end, half a cell pitch beyond the outer cells.
+    engine::Vec3 first = brain->positionMatrix[0][0], last = brain->positionMatrix[0][11];
+    engine::Vec3 pitch = (last - first) * (1.f / 11);
+    engine::Vec2 leftOut = rt.camera().worldToScreen(first - pitch * 0.5f);
+    engine::Vec2 rightOut = rt.camera().worldToScreen(last + pitch * 0.5f);
+    rt.input().pointerDown(leftOut);
+    rt.step(engine::headless::kFrameTime);
+    for (int i = 0; i < 60; ++i) rt.step(engine::headless::kFrameTime);  // halo of the start piece settles
+
+    bool outward = true;
+    int wrong = 0;
+    for (auto _ : state) {
+        rt.input().pointerMove(outward ? rightOut : leftOut);
+        rt.step(engine::headless::kFrameTime);
+        wrong += brain->movesMadeByPlayer != (outward ? 12 : 1);
+        outward = !outward;
+    }
+    if (wrong) state.SkipWithError("the flick did not fill and clear the row");
+    if (BrainOfGame::find() != brain) state.SkipWithError("board changed");
+}
+BENCHMARK(BM_GamePlayFrameFlickFeedsTwelveCells)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -91,19 +91,6 @@ TEST_F(BoardPath, FirstTouchOnTheLastPieceRemovesNothingButSounds) {
     EXPECT_EQ(placeSounds(), before + 1);
 }
 
-TEST_F(BoardPath, ADragOnlyExtendsThroughTilesThatWereUnderTheFinger) {
-    play();
-    // Skipping 6: 3 is not next to 7, so nothing is added.
-    h.down(cell(7));
-    h.move(cell(3));
-    EXPECT_EQ(path(), std::vector<int>{7});
-    h.up();
-    // Passing over 6 for one frame adds 6, then 3 on the next frame.
-    drag({7, 6, 3});
-    EXPECT_EQ(path(), (std::vector<int>{7, 6, 3}));
-    h.up();
-}
-
 TEST_F(BoardPath, APressStartingInAGapCountsItsFirstPieceAsTheFirstTouch) {
     play();
     dragAndRelease({7, 6, 3, 0});

@@ -174,6 +174,9 @@ void BrainOfGame::RemovePlayerTilesTillIndex(int index) {
         playerOnPath.pop_back();
         playerCells.pop_back();
         if (auto* b = builder()) b->showTileAt(cell);
+        // Gone for touches at once: a fast drag feeds later cells in this
+        // same frame, before the deferred destroy takes the piece away.
+        top->setActive(false);
         runtime().destroy(*top);
         tileMatrix[size_t(cell / noOfColumns)][size_t(cell % noOfColumns)] = cell;
         --movesMadeByPlayer;
@@ -200,6 +203,12 @@ void BrainOfGame::TouchTile(engine::GameObject& obj) {
             (touchCounter == 1 || isDirectlyConnected(t, last)))
             RemovePlayerTilesTillIndex(t);
     }
+}
+
+engine::GameObject* BrainOfGame::pieceAt(int cell) const {
+    for (size_t i = playerCells.size(); i-- > 0;)
+        if (playerCells[i] == cell) return playerOnPath[i];
+    return nullptr;
 }
 
 bool BrainOfGame::isDirectlyConnected(int tile0, int tile1) const {

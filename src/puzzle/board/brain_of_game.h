@@ -88,6 +88,8 @@ public:
 
     // The cells of the player's path, start first.
     const std::vector<int>& pathCells() const { return playerCells; }
+    // The piece on that cell, or null.
+    engine::GameObject* pieceAt(int cell) const;
     // The board controller of the shown screen, or null.
     static BrainOfGame* find();
 
