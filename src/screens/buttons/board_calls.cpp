@@ -1,11 +1,14 @@
-// The dispatch's calls into the board: solver, next level, level-end event,
-// ad counters and the tutorial step.
+// The dispatch's calls into the board: solver, next level, restart, level-end
+// event, ad counters and the tutorial step.
 #include "engine/errors.h"
 #include "engine/runtime.h"
+#include "progress/endless/dot_infinity_counter.h"
+#include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
 #include "screens/buttons/game_calls.h"
 #include "screens/buttons/level_end_events.h"
+#include "screens/scene.h"
 
 namespace game_calls {
 
@@ -20,6 +23,33 @@ BrainOfGame& board() {
 void startSolver(engine::Runtime&) { board().DisplayPath(100); }
 
 void nextLevel(engine::Runtime&) { board().LoadNextLevel(); }
+
+void restartBoard(engine::Runtime& rt) {
+    if (rt.screenChangePending()) return;  // a second press before the board is rebuilt
+    const std::string screen = Scene::CURRENT_SCENE;
+    if (screen == Scene::INTERACTIVE_TUTURIAL) {
+        // The same tutorial step again. The back key keeps returning to the
+        // screen the tutorial was entered from, not to the tutorial itself.
+        const std::string before = Scene::PENULTIMATE_SCENE;
+        Scene::loadLevel(screen);
+        Scene::PENULTIMATE_SCENE = before;
+        return;
+    }
+    if (screen == Scene::DOT_INFINITY) {
+        // The same endless board: no new draw, and the streak counter, which
+        // counts the boards given, stays on this one.
+        sendLevelEnd(rt, "Restart");
+        --DotInfinityCounter::counter;
+        Scene::loadLevel(screen);
+        return;
+    }
+    // The journey board. From anywhere else a restart may only lead to a
+    // level the player has opened.
+    SaveLevelInformation* store = SaveLevelInformation::find();
+    if (screen != Scene::GAMEPLAY && !(store && store->CanLevelBeLoaded(store->levelNum))) return;
+    sendLevelEnd(rt, "Restart");
+    Scene::loadLevel(Scene::GAMEPLAY);
+}
 
 void sendLevelEnd(engine::Runtime& rt, const std::string& method) {
     int seconds = int(float(rt.time()) - BrainOfGame::levelStartTime);

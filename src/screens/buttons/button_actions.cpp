@@ -83,8 +83,7 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
     } else if (name == Name::BTN_LEVEL_SELECT) {
         Scene::loadLevel(Scene::LEVEL_SELECT);
     } else if (name == Name::BTN_RESTART) {
-        game_calls::sendLevelEnd(rt(), "Restart");
-        Scene::loadLevel(Scene::GAMEPLAY);
+        game_calls::restartBoard(rt());
     } else if (name == Name::BTN_UP) {
         if (engine::GameObject* im = rt().findWithTag("InputManager"))
             if (auto* input = im->getComponent<InputManager>()) input->onBackPressed();

@@ -12,6 +12,9 @@ namespace game_calls {
 void startSolver(engine::Runtime& rt);
 // The board's next-level step.
 void nextLevel(engine::Runtime& rt);
+// Restarts the board in place: the same journey level, the same endless
+// board with its streak count, the same tutorial step.
+void restartBoard(engine::Runtime& rt);
 // The level-end event for the level on the board, with the whole seconds
 // since it started and the end method ("Exit", "Restart").
 void sendLevelEnd(engine::Runtime& rt, const std::string& method);
