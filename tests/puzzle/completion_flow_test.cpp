@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "engine/registry.h"
 #include "puzzle/ads/ads_controller.h"
+#include "screens/buttons/level_end_events.h"
 #include "screens/scene.h"
 #include "startup/run_options.h"
 
@@ -34,6 +35,24 @@ TEST_F(CompletionFlow, GamePlaySavesCountsAndShowsTheNextLevelPopup) {
     EXPECT_EQ(wins, 1);
     h.frames(5);  // the latch keeps it from completing twice
     EXPECT_EQ(h.prefs().getInt("session", 0), 1);
+}
+
+TEST_F(CompletionFlow, MainMenuFromTheCompletedPopupIsNoExitOfTheLevel) {
+    store->SaveWorld(0);
+    store->levelNum = 0;
+    play();
+    completeThreeByThree();
+    h.frames(1);
+    engine::GameObject* popup = h.find("LevelCompletedPopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* mainMenu = nullptr;
+    for (engine::GameObject* go : h.rt.findAllWithTag("Button"))
+        if (go->name.find("OpenMainMenu") != std::string::npos) mainMenu = go;
+    ASSERT_NE(mainMenu, nullptr);
+    h.tap(mainMenu->transform().position());
+    h.frames(1);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
+    EXPECT_TRUE(LevelEndEvents::events.empty()) << "the level was completed, not left";
 }
 
 TEST_F(CompletionFlow, TheLastLevelOfAWorldShowsWorldCompleted) {

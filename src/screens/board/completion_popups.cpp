@@ -10,7 +10,8 @@ engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::Ga
     auto& card = popups::bottomSheet(root, "Level Complete!", 2);
     popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
     popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
-    popups::sheetButton(card, "OpenMainMenuG2MM", "Main Menu", 1, 1, 2);
+    // The level is complete here, so leaving is not the level-end "Exit".
+    popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2);
 });
 
 engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObject& root) {
