@@ -84,8 +84,8 @@ TEST(BackKey, GamePlayIgnoresTheKeyWhileTheLevelEndOrAdDialogIsOpen) {
     }
 }
 
-TEST(BackKey, CreditsAndStudioCloseAnOpenPopupBeforeLeaving) {
-    for (const char* screen : {"Credits", "DotStudio"}) {
+TEST(BackKey, CreditsStudioAndMainMenuCloseAnOpenPopupBeforeLeaving) {
+    for (const char* screen : {"Credits", "DotStudio", "MainMenu"}) {
         Harness h;
         startRun(h);
         h.enter("HowToPlay");
@@ -95,7 +95,23 @@ TEST(BackKey, CreditsAndStudioCloseAnOpenPopupBeforeLeaving) {
         h.frames(1);
         EXPECT_EQ(h.find("RatePopup(Clone)"), nullptr) << screen;
         EXPECT_EQ(Scene::CURRENT_SCENE, screen);
+        EXPECT_FALSE(h.rt.quitRequested()) << screen;
     }
+}
+
+TEST(BackKey, TheMainMenuClosesTheAudioPopupThenQuits) {
+    Harness h;
+    startRun(h);
+    h.enter("MainMenu");
+    h.seconds(2);
+    ASSERT_TRUE(h.tapObject("Volume"));
+    ASSERT_NE(h.find("AudioPopup(Clone)"), nullptr);
+    h.back();
+    h.frames(1);
+    EXPECT_EQ(h.find("AudioPopup(Clone)"), nullptr);
+    EXPECT_FALSE(h.rt.quitRequested());
+    h.back();
+    EXPECT_TRUE(h.rt.quitRequested());
 }
 
 TEST(BackKey, FirstScreenOfARunHasNowhereToGoBack) {

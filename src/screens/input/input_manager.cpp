@@ -109,7 +109,9 @@ void InputManager::onBackPressed() {
         if (popup) rt.destroy(*popup);
         else Scene::loadLevel(Scene::PENULTIMATE_SCENE == Scene::GAMEPLAY ? Scene::GAMEPLAY : Scene::MAIN_MENU);
     } else if (screen == Scene::MAIN_MENU) {
-        rt.requestQuit();
+        // An open popup (audio switches, the rate prompt) is closed first.
+        if (popup) rt.destroy(*popup);
+        else rt.requestQuit();
     } else if (screen == Scene::CREDITS) {
         if (popup) rt.destroy(*popup);
         else enterPreviousScreen();
