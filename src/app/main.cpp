@@ -17,6 +17,7 @@
 #include "engine/png.h"
 #include "engine/backend/headless.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "engine/folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/script/script_runner.h"
 #include "screens/scene.h"
@@ -67,6 +68,34 @@ int runHeadless(engine::Runtime& rt, const AppOptions& o) {
     return 0;
 }
 
+// Opens the store, or says in one line why not and returns null (exit 1). A
+// damaged store is never written; in the window the player may have it moved
+// aside and start afresh.
+std::unique_ptr<engine::SettingsStore> openStore(const AppOptions& o, const std::string& path) {
+    try {
+        return engine::openSqliteSettings(path);
+    } catch (const engine::SettingsStoreError& e) {
+        bool damaged = e.kind == engine::SettingsStoreError::Kind::Damaged;
+        std::string message = e.what();
+        if (damaged) message += "; it was left as it is";
+        if (!o.headless &&
+            engine::sdl::askAboutStore("The " + std::string(e.what()).substr(4) + ".", damaged) ==
+                engine::sdl::StoreDialogChoice::MoveAside) {
+            try {
+                std::string aside = engine::moveStoreAside(path);
+                std::fprintf(stderr, "tessaline: %s; moved it to %s and started afresh\n", e.what(), aside.c_str());
+                return engine::openSqliteSettings(path);
+            } catch (const std::exception& again) {
+                std::fprintf(stderr, "tessaline: %s\n", again.what());
+                return nullptr;
+            }
+        }
+        if (damaged) message += " (to start afresh, move it aside, or start the game in its window, which offers to)";
+        std::fprintf(stderr, "tessaline: %s\n", message.c_str());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,13 +121,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaline: %s\n", error.c_str());
         return 1;
     }
-    std::unique_ptr<engine::SettingsStore> store;
-    try {
-        store = engine::openSqliteSettings((folder / "prefs.sqlite").string());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tessaline: %s\n", e.what());
-        return 1;
+    // One running game per data folder: a second one would write its stale
+    // copy of the progress over the first one's.
+    engine::FolderLock lock;
+    switch (lock.acquire(folder.string(), error)) {
+        case engine::FolderLock::Result::Held: break;
+        case engine::FolderLock::Result::InUse:
+            std::fprintf(stderr, "tessaline: the data folder %s is in use by another running Tessaline\n",
+                         folder.string().c_str());
+            return 1;
+        case engine::FolderLock::Result::Failed:
+            std::fprintf(stderr, "tessaline: the data folder %s cannot be used: %s\n", folder.string().c_str(),
+                         error.c_str());
+            return 1;
     }
+    std::unique_ptr<engine::SettingsStore> store = openStore(o, (folder / "prefs.sqlite").string());
+    if (!store) return 1;
 
     engine::Runtime rt(std::move(store));
     // After the runtime exists: constructing it resets the game's run state.
@@ -112,6 +150,10 @@ int main(int argc, char** argv) {
     int code = 0;
     if (o.headless) code = runHeadless(rt, o);
     else code = engine::sdl::runWindow(rt, engine::sdl::WindowOptions{o.width, o.height, "Tessaline"});
-    rt.flushSettings();
+    if (!rt.flushSettings()) {
+        std::fprintf(stderr, "tessaline: progress could not be saved: %s\n",
+                     rt.settings().saveProblem().value_or("unknown reason").c_str());
+        return code == 0 ? 1 : code;
+    }
     return code;
 }

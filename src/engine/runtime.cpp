@@ -339,8 +339,8 @@ void Runtime::endOfFrame() {
                    invokes_.end());
 }
 
-void Runtime::flushSettings() {
-    if (settings_) settings_->commit();
+bool Runtime::flushSettings() {
+    return !settings_ || settings_->commitNow();
 }
 
 void Runtime::performDestroys() {

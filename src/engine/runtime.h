@@ -104,7 +104,7 @@ public:
 
     // --- frames ---
     void step(float dt);
-    void flushSettings();  // commit now (exit)
+    bool flushSettings();  // commit now (exit); false when writes stay unsaved
     double time() const { return time_; }
     float deltaTime() const { return dt_; }
     long long frameCount() const { return frame_; }

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kLongestBackoff = 128;  // commit calls: about two seconds of frames
+}
+
 int SettingsStore::getInt(const std::string& key, int def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
@@ -27,33 +31,80 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
 
 void SettingsStore::put(const std::string& key, Value v) {
     values_[key] = std::move(v);
-    dirty_.insert(key);
+    touched_.insert(key);
 }
 
 void SettingsStore::deleteKey(const std::string& key) {
     values_.erase(key);
-    dirty_.insert(key);
+    touched_.insert(key);
 }
 
 void SettingsStore::deleteAll() {
     values_.clear();
-    dirty_.clear();
+    touched_.clear();
     clearAll_ = true;
 }
 
-bool SettingsStore::commit() {
-    if (!hasPendingWrites()) return true;
-    std::map<std::string, std::optional<Value>> changes;
-    for (auto& k : dirty_) {
-        auto it = values_.find(k);
-        changes[k] = it == values_.end() ? std::nullopt : std::optional<Value>(it->second);
+void SettingsStore::loadDurable(std::map<std::string, Value> values) {
+    values_ = values;
+    durable_ = std::move(values);
+    touched_.clear();
+    clearAll_ = false;
+}
+
+SettingsStore::Changes SettingsStore::changes() const {
+    Changes out;
+    if (clearAll_) {
+        for (auto& [key, value] : values_) out[key] = value;
+        return out;
     }
-    if (!persist(clearAll_, changes)) {
-        Log::error("Settings could not be saved; will retry at the next frame");
+    for (auto& key : touched_) {
+        auto now = values_.find(key);
+        auto before = durable_.find(key);
+        if (now == values_.end()) {
+            if (before != durable_.end()) out[key] = std::nullopt;
+        } else if (before == durable_.end() || before->second != now->second) {
+            out[key] = now->second;
+        }
+    }
+    return out;
+}
+
+bool SettingsStore::hasPendingWrites() const { return clearAll_ || !changes().empty(); }
+
+bool SettingsStore::commit() {
+    if (wait_ > 0) {
+        --wait_;
         return false;
     }
-    dirty_.clear();
+    return commitNow();
+}
+
+bool SettingsStore::commitNow() {
+    Changes pending = changes();
+    if (pending.empty() && !clearAll_) {
+        touched_.clear();
+        return true;
+    }
+    std::string failure = persist(clearAll_, pending);
+    if (!failure.empty()) {
+        // One line when saving starts failing, not one per frame.
+        if (!problem_) Log::error("Progress cannot be saved: " + failure + " (will keep retrying)");
+        problem_ = failure;
+        backoff_ = backoff_ == 0 ? 1 : std::min(backoff_ * 2, kLongestBackoff);
+        wait_ = backoff_;
+        return false;
+    }
+    if (clearAll_) durable_.clear();
+    for (auto& [key, value] : pending) {
+        if (value) durable_[key] = *value;
+        else durable_.erase(key);
+    }
+    touched_.clear();
     clearAll_ = false;
+    if (problem_) Log::info("Progress saved again");
+    problem_.reset();
+    backoff_ = wait_ = 0;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -13,9 +14,15 @@ namespace engine {
 // default named by the reader. Writes are visible at once; `commit` makes the
 // pending writes durable in one step (the runtime calls it at the end of each
 // frame and at exit), so a crash loses at most the current frame.
+//
+// A commit writes only the keys whose value differs from the last durable
+// one. When the durable write fails the pending writes stay in memory, the
+// failure is logged once, and further attempts back off (1, 2, 4 … up to 128
+// commit calls apart) until one succeeds; `saveProblem` says why meanwhile.
 class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Changes = std::map<std::string, std::optional<Value>>;
     virtual ~SettingsStore() = default;
 
     int getInt(const std::string& key, int def = 0) const;
@@ -30,34 +37,74 @@ public:
     void deleteAll();
 
     const std::map<std::string, Value>& all() const { return values_; }
-    bool hasPendingWrites() const { return !dirty_.empty() || clearAll_; }
-    // Returns false (and logs) when the durable write failed; the values stay.
+    // True while some value in memory differs from the durable one.
+    bool hasPendingWrites() const;
+    // The per-frame commit: skipped while backing off after a failure.
+    // Returns true when nothing is left unsaved.
     bool commit();
+    // Tries now whatever the back-off says (exit); true when all is saved.
+    bool commitNow();
+    // Why the last durable write failed, while writes are still unsaved.
+    const std::optional<std::string>& saveProblem() const { return problem_; }
 
 protected:
-    // Persist: erase everything first when clearAll, then upsert/delete the keys.
-    virtual bool persist(bool clearAll, const std::map<std::string, std::optional<Value>>& changes) = 0;
+    // Persist in one transaction: erase everything first when clearAll, then
+    // upsert (value) or delete (nullopt) the keys. Returns an empty string on
+    // success, else a short reason.
+    virtual std::string persist(bool clearAll, const Changes& changes) = 0;
+    // Fills the store at open: the values read become the durable state.
+    void loadDurable(std::map<std::string, Value> values);
     std::map<std::string, Value> values_;
 
 private:
     void put(const std::string& key, Value v);
-    std::set<std::string> dirty_;
+    Changes changes() const;
+    std::map<std::string, Value> durable_;
+    std::set<std::string> touched_;
     bool clearAll_ = false;
+    std::optional<std::string> problem_;
+    int backoff_ = 0;  // commit calls to wait between attempts while failing
+    int wait_ = 0;     // commit calls left before the next attempt
 };
 
-// In memory only (tests).
+// In memory only (tests). `failWith` makes every commit fail with that
+// reason until it is cleared, as a full disk would.
 class MemorySettingsStore : public SettingsStore {
 public:
     int commits = 0;
+    int attempts = 0;
+    std::string failWith;
+    Changes lastChanges;
 
 protected:
-    bool persist(bool, const std::map<std::string, std::optional<Value>>&) override {
+    std::string persist(bool, const Changes& changes) override {
+        ++attempts;
+        if (!failWith.empty()) return failWith;
         ++commits;
-        return true;
+        lastChanges = changes;
+        return {};
     }
 };
 
-// SQLite file in the data folder; opened (and created) at construction.
+// Why a store could not be opened. A damaged store (not a readable settings
+// store, or failing the integrity check) is left untouched and may be moved
+// aside; an unusable one (cannot be read or written, locked, not a file)
+// needs the player to fix the cause.
+class SettingsStoreError : public std::runtime_error {
+public:
+    enum class Kind { Damaged, Unusable };
+    SettingsStoreError(Kind k, const std::string& message) : std::runtime_error(message), kind(k) {}
+    Kind kind;
+};
+
+// SQLite file in the data folder; opened (and created) at construction, after
+// checking it is whole and writable. Throws SettingsStoreError otherwise,
+// without having written to the file.
 std::unique_ptr<SettingsStore> openSqliteSettings(const std::string& path);
+
+// Renames a damaged store (and its journal files) to
+// "<name>.damaged-YYYYMMDD-HHMMSS" beside it, so a new one can start; returns
+// the new name of the store file. Never deletes anything.
+std::string moveStoreAside(const std::string& path);
 
 }  // namespace engine

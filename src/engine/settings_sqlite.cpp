@@ -1,108 +1,294 @@
+// The settings store kept in one SQLite file. Opening checks the file before
+// anything is written to it (a regular file, readable, whole, of our layout,
+// writable, not locked by another program); every SQLite call's result is
+// checked, and a failed commit leaves the pending writes to the base class.
 #include <sqlite3.h>
 
-#include "engine/errors.h"
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/log.h"
 #include "engine/settings.h"
 
 namespace engine {
 namespace {
 
-// One table of typed values. Every commit is a single transaction, so the file
-// always holds the state at the end of some whole frame.
+namespace fs = std::filesystem;
+using Kind = SettingsStoreError::Kind;
+
+constexpr int kBusyTimeoutMs = 500;
+// A key no part of the game writes, used to prove at open that a write lands.
+constexpr const char* kProbeKey = "\x01open-check";
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// What a failed SQLite call means for the player, in words.
+std::string describe(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB: return "is not a settings store";
+        case SQLITE_CORRUPT: return "is damaged";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "is locked by another program";
+        case SQLITE_READONLY: return "cannot be written";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN: return "cannot be opened";
+        case SQLITE_FULL: return "cannot be written: the disk is full";
+        case SQLITE_IOERR: return "cannot be read or written";
+        default: return "cannot be used";
+    }
+}
+
+// The first line of an integrity report that names a problem.
+std::string firstProblem(const std::string& report) {
+    size_t from = 0;
+    while (from < report.size()) {
+        size_t end = report.find('\n', from);
+        std::string line = report.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!line.empty() && line.rfind("***", 0) != 0) return line;
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return report;
+}
+
+Kind kindOf(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Kind::Damaged : Kind::Unusable;
+}
+
 class SqliteSettingsStore : public SettingsStore {
 public:
-    explicit SqliteSettingsStore(const std::string& path) {
-        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
-            std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
-            sqlite3_close(db_);
-            db_ = nullptr;
-            throw std::runtime_error("Cannot open settings store " + path + ": " + msg);
+    explicit SqliteSettingsStore(const std::string& path) : path_(path) {
+        bool existed = checkFile();
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db_.reset(raw);
+        if (rc != SQLITE_OK) fail(rc);
+        sqlite3_extended_result_codes(db_.get(), 1);
+        sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+        if (sqlite3_db_readonly(db_.get(), "main") == 1)
+            throw SettingsStoreError(Kind::Unusable, "the settings store " + path_ + " cannot be written (read-only)");
+        if (existed) {
+            quickCheck();
+            checkLayout();
         }
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-        exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
-             "ival INTEGER, fval REAL, sval TEXT)");
         load();
-        prepare();
+        // Only now, with the file known whole and ours, is anything written.
+        setUpJournal();
+        probeWrite();
+        upsert_ = prepare("INSERT INTO prefs(key,type,ival,fval,sval) VALUES(?1,?2,?3,?4,?5) "
+                          "ON CONFLICT(key) DO UPDATE SET type=?2, ival=?3, fval=?4, sval=?5");
+        erase_ = prepare("DELETE FROM prefs WHERE key=?1");
     }
-    ~SqliteSettingsStore() override {
-        commit();
-        sqlite3_finalize(upsert_);
-        sqlite3_finalize(erase_);
-        sqlite3_close(db_);
-    }
+    ~SqliteSettingsStore() override { commitNow(); }
 
 protected:
-    bool persist(bool clearAll, const std::map<std::string, std::optional<Value>>& changes) override {
-        if (!exec("BEGIN IMMEDIATE")) return false;
-        bool ok = !clearAll || exec("DELETE FROM prefs");
-        for (auto& [key, value] : changes) {
-            if (!ok) break;
-            ok = value ? write(key, *value) : remove(key);
-        }
-        if (ok && exec("COMMIT")) return true;
-        exec("ROLLBACK");
-        return false;
+    std::string persist(bool clearAll, const Changes& changes) override {
+        int rc = exec("BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK && clearAll) rc = exec("DELETE FROM prefs");
+        for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it)
+            rc = it->second ? write(it->first, *it->second) : remove(it->first);
+        if (rc == SQLITE_OK) rc = exec("COMMIT");
+        if (rc == SQLITE_OK) return {};
+        std::string reason = sqlite3_errstr(rc);
+        if (!sqlite3_get_autocommit(db_.get())) exec("ROLLBACK");
+        return reason;
     }
 
 private:
-    bool exec(const char* sql) {
-        char* err = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-        Log::error(std::string("Settings store: ") + (err ? err : "error"));
-        sqlite3_free(err);
-        return false;
+    [[noreturn]] void fail(int rc) const {
+        std::string detail = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
+        throw SettingsStoreError(kindOf(rc), "the settings store " + path_ + " " + describe(rc) + " (" + detail + ")");
     }
-    void prepare() {
-        sqlite3_prepare_v2(db_, "INSERT INTO prefs(key,type,ival,fval,sval) VALUES(?1,?2,?3,?4,?5) "
-                                "ON CONFLICT(key) DO UPDATE SET type=?2, ival=?3, fval=?4, sval=?5",
-                           -1, &upsert_, nullptr);
-        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1", -1, &erase_, nullptr);
-    }
-    void load() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT key,type,ival,fval,sval FROM prefs", -1, &st, nullptr);
-        while (st && sqlite3_step(st) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            int type = sqlite3_column_int(st, 1);
-            if (type == 0) values_[key] = int(sqlite3_column_int64(st, 2));
-            else if (type == 1) values_[key] = float(sqlite3_column_double(st, 3));
-            else {
-                auto* t = sqlite3_column_text(st, 4);
-                values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
-            }
-        }
-        sqlite3_finalize(st);
-    }
-    bool write(const std::string& key, const Value& v) {
-        sqlite3_reset(upsert_);
-        sqlite3_clear_bindings(upsert_);
-        // Keys and values are bound, never spliced into the SQL text.
-        sqlite3_bind_text(upsert_, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(upsert_, 2, int(v.index()));
-        if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int64(upsert_, 3, *i);
-        else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(upsert_, 4, *f);
-        else {
-            auto& s = std::get<std::string>(v);
-            sqlite3_bind_text(upsert_, 5, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
-        }
-        return sqlite3_step(upsert_) == SQLITE_DONE;
-    }
-    bool remove(const std::string& key) {
-        sqlite3_reset(erase_);
-        sqlite3_bind_text(erase_, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-        return sqlite3_step(erase_) == SQLITE_DONE;
+    [[noreturn]] void damaged(const std::string& why) const {
+        throw SettingsStoreError(Kind::Damaged, "the settings store " + path_ + " is damaged (" + why + ")");
     }
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
+    // True when the file exists with content; refuses anything but a regular file.
+    bool checkFile() const {
+        std::error_code ec;
+        fs::file_status target = fs::status(path_, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            throw SettingsStoreError(Kind::Unusable, "the settings store " + path_ + " cannot be read (" + ec.message() + ")");
+        if (!fs::exists(target)) return false;
+        if (!fs::is_regular_file(target)) {
+            std::string what = fs::is_symlink(fs::symlink_status(path_, ec))
+                                   ? "is a link to " + fs::read_symlink(path_, ec).string() + ", not a regular file"
+                                   : "is not a regular file";
+            throw SettingsStoreError(Kind::Unusable, "the settings store " + path_ + " " + what);
+        }
+        return fs::file_size(path_, ec) > 0;
+    }
+
+    int exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr); }
+    void execOrFail(const char* sql) {
+        int rc = exec(sql);
+        if (rc != SQLITE_OK) fail(rc);
+    }
+    Statement prepare(const char* sql) const {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &st, nullptr);
+        Statement owned(st);
+        if (rc != SQLITE_OK) fail(rc);
+        return owned;
+    }
+
+    void quickCheck() {
+        Statement st = prepare("PRAGMA quick_check");
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+            std::string report = text ? text : "";
+            if (report != "ok") damaged("integrity check: " + firstProblem(report));
+        }
+        if (rc != SQLITE_DONE) fail(rc);
+    }
+
+    // The prefs table must have our columns; a file of tables but no prefs
+    // table belongs to something else and is not written into.
+    void checkLayout() {
+        Statement cols = prepare("SELECT name FROM pragma_table_info('prefs')");
+        std::string names;
+        int rc;
+        while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0));
+            names += std::string(names.empty() ? "" : ",") + (text ? text : "");
+        }
+        if (rc != SQLITE_DONE) fail(rc);
+        if (names == "key,type,ival,fval,sval") return;
+        if (!names.empty()) damaged("its prefs table has other columns: " + names);
+        Statement tables = prepare("SELECT count(*) FROM sqlite_master");
+        rc = sqlite3_step(tables.get());
+        if (rc != SQLITE_ROW) fail(rc);
+        if (sqlite3_column_int(tables.get(), 0) > 0) damaged("it holds other tables and no prefs table");
+    }
+
+    void load() {
+        Statement exists = prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'");
+        int rc = sqlite3_step(exists.get());
+        if (rc != SQLITE_ROW) fail(rc);
+        if (sqlite3_column_int(exists.get(), 0) == 0) return;  // a new store
+        std::map<std::string, Value> values;
+        Statement st = prepare("SELECT key,type,ival,fval,sval FROM prefs");
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+            if (!keyText) continue;
+            std::string key = keyText;
+            int type = sqlite3_column_int(st.get(), 1);
+            if (type == 0) values[key] = readInt(st.get(), key);
+            else if (type == 1) values[key] = float(sqlite3_column_double(st.get(), 3));
+            else {
+                auto* t = sqlite3_column_text(st.get(), 4);
+                values[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
+            }
+        }
+        // A read that stops early (a damaged page) must not pass for the whole store.
+        if (rc != SQLITE_DONE) fail(rc);
+        values.erase(kProbeKey);
+        loadDurable(std::move(values));
+    }
+
+    // Values wider than 32 bits saturate instead of wrapping.
+    static int readInt(sqlite3_stmt* st, const std::string& key) {
+        sqlite3_int64 v = sqlite3_column_int64(st, 2);
+        if (v >= INT_MIN && v <= INT_MAX) return int(v);
+        int clamped = v < 0 ? INT_MIN : INT_MAX;
+        Log::warning("Settings: " + key + " holds " + std::to_string(v) + ", too big for an int; read as " +
+                     std::to_string(clamped));
+        return clamped;
+    }
+
+    void setUpJournal() {
+        // Write-ahead log: a commit appends to the log, so a kill mid-commit
+        // leaves the previous frame whole.
+        Statement mode = prepare("PRAGMA journal_mode=WAL");
+        int rc = sqlite3_step(mode.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
+        mode.reset();
+        execOrFail("PRAGMA synchronous=NORMAL");
+    }
+
+    void probeWrite() {
+        std::string sql = std::string("BEGIN IMMEDIATE;"
+                                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
+                                      "ival INTEGER, fval REAL, sval TEXT);"
+                                      "INSERT OR REPLACE INTO prefs(key,type,ival) VALUES('") +
+                          kProbeKey + "',0,0);DELETE FROM prefs WHERE key='" + kProbeKey + "';COMMIT;";
+        int rc = exec(sql.c_str());
+        if (rc == SQLITE_OK) return;
+        std::string detail = sqlite3_errmsg(db_.get());
+        if (!sqlite3_get_autocommit(db_.get())) exec("ROLLBACK");
+        throw SettingsStoreError(kindOf(rc), "the settings store " + path_ + " " + describe(rc) + " (" + detail + ")");
+    }
+
+    int write(const std::string& key, const Value& v) {
+        sqlite3_stmt* st = upsert_.get();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        // Keys and values are bound, never spliced into the SQL text.
+        int rc = sqlite3_bind_text(st, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(st, 2, int(v.index()));
+        if (rc == SQLITE_OK) {
+            if (auto* i = std::get_if<int>(&v)) rc = sqlite3_bind_int64(st, 3, *i);
+            else if (auto* f = std::get_if<float>(&v)) rc = sqlite3_bind_double(st, 4, *f);
+            else {
+                auto& s = std::get<std::string>(v);
+                rc = sqlite3_bind_text(st, 5, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
+            }
+        }
+        return rc == SQLITE_OK ? stepToDone(st) : rc;
+    }
+    int remove(const std::string& key) {
+        sqlite3_stmt* st = erase_.get();
+        sqlite3_reset(st);
+        int rc = sqlite3_bind_text(st, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+        return rc == SQLITE_OK ? stepToDone(st) : rc;
+    }
+    static int stepToDone(sqlite3_stmt* st) {
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    std::string path_;
+    Db db_;
+    Statement upsert_, erase_;
 };
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
 
 }  // namespace
 
 std::unique_ptr<SettingsStore> openSqliteSettings(const std::string& path) {
     return std::make_unique<SqliteSettingsStore>(path);
+}
+
+std::string moveStoreAside(const std::string& path) {
+    std::string target = path + ".damaged-" + timestamp();
+    for (int n = 2; fs::exists(target) || fs::exists(target + "-wal"); ++n)
+        target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    fs::rename(path, target);  // throws with the reason when it cannot
+    std::error_code ec;
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        if (fs::exists(path + journal, ec)) fs::rename(path + journal, target + journal, ec);
+    return target;
 }
 
 }  // namespace engine

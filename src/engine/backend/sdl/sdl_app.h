@@ -24,4 +24,10 @@ int runWindow(Runtime& rt, const WindowOptions& options = {});
 // line) when SDL or the file fails.
 bool renderScreenshot(Runtime& rt, int width, int height, const std::string& pngPath);
 
+// Tells the player, in a dialog, why the settings store cannot be used at
+// start. With `offerMoveAside` (a damaged store) the dialog offers to move the
+// file aside and start afresh. NoDialog when no dialog could be shown.
+enum class StoreDialogChoice { MoveAside, Quit, NoDialog };
+StoreDialogChoice askAboutStore(const std::string& message, bool offerMoveAside);
+
 }  // namespace engine::sdl
