@@ -43,9 +43,13 @@ TEST_F(TutorialBoard, StepOneRemovesCellsAndCompletesIntoItsPopupStayingTouchabl
     EXPECT_TRUE(brain().isInputEnabled);
     EXPECT_NE(h.find("TutorialPopup1(Clone)"), nullptr);
     EXPECT_EQ(h.prefs().getInt("session", 0), 0);
-    // Still touchable under the popup: a press on a piece cuts the path.
-    brain().TouchTile(*brain().playerOnPath[2]);
+    // Still touchable under the popup: a finger on a piece cuts the path
+    // (the popup's sheet covers only the bottom of the view, and no veil
+    // over the board takes the touch).
+    h.down(cell(4));
+    h.frames(1);
     EXPECT_EQ(path(), (std::vector<int>{6, 7, 4}));
+    h.up();
 }
 
 TEST_F(TutorialBoard, LaterStepNumbersHaveNoBoardAndIgnoreTouches) {

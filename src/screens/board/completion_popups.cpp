@@ -1,6 +1,7 @@
 // The popups that end a board: level completed (with "NextLevel"), world
 // completed, and one per tutorial step. Each is a sheet along the bottom of
-// the view, so the solved board stays in sight above it.
+// the view, so the solved board stays in sight above it (and, in the
+// tutorial, in play).
 #include "engine/runtime.h"
 #include "screens/popups/popup_frame.h"
 
@@ -23,6 +24,9 @@ engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObj
 
 void tutorialPopup(engine::GameObject& root, const char* title, bool last) {
     auto& card = popups::bottomSheet(root, title, 1);
+    // The tutorial board stays in play under its step's popup: no veil over
+    // it to dim it or to take its touches.
+    if (engine::GameObject* veil = root.findChild("Blur")) veil->setActive(false);
     if (last) {
         popups::sheetButton(card, "OpenWorldSelect", "Play", 0, 0, 2);
         popups::sheetButton(card, "Skip", "Main Menu", 0, 1, 2);
