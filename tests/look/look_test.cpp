@@ -111,7 +111,7 @@ TEST_F(LookTest, NightModeReachesEveryScreenOnEntryAndOnToggle) {
     }
 }
 
-// A popup's veil takes the background colour, its card turns dark at night
+// A popup's veil takes the background colour (the tutorial's has none), its card turns dark at night
 // and its title stays readable on the card in both modes.
 TEST_F(LookTest, PopupsFollowNightMode) {
     enter("GamePlay");
@@ -126,7 +126,12 @@ TEST_F(LookTest, PopupsFollowNightMode) {
             GameObject* card = root.findChild("Card");
             ASSERT_TRUE(blur && card);
             const Color bg = Flux::backgroundColor(night);
-            EXPECT_EQ(blur->getComponent<engine::SpriteRenderer>()->color, bg);
+            // A tutorial step's popup has no veil: its board stays in play.
+            const bool veiled = std::string(popup) != "TutorialPopup0";
+            EXPECT_EQ(blur->activeSelf(), veiled);
+            if (veiled) {
+                EXPECT_EQ(blur->getComponent<engine::SpriteRenderer>()->color, bg);
+            }
             const Color cardColor = card->getComponent<engine::SpriteRenderer>()->color;
             EXPECT_EQ(contrast::relativeLuminance(cardColor) < 0.2f, night);
             const Color title = card->findChild("Title")->getComponent<engine::TextRenderer>()->color;
