@@ -32,6 +32,26 @@ TEST_F(Hint, CutsBackToTheStartAndPlacesTheSolutionATenthOfASecondApart) {
     EXPECT_EQ(h.prefs().getInt("World1LevelCompleted", -1), 0);
 }
 
+// Pressed before the touch input has placed the start piece (the board's
+// first 0.2 s), the hint starts from the start piece all the same.
+TEST(HintAtOnce, PressedInTheBoardsFirstFramesStillStartsOnTheStartCell) {
+    art::registerAll();
+    Harness h;
+    h.createRunWide();
+    SaveLevelInformation* store = SaveLevelInformation::find();
+    store->SaveWorld(0);
+    store->SaveLevel(0);
+    h.enter("GamePlay");
+    ASSERT_TRUE(h.tapObject("Solver"));
+    BrainOfGame* brain = BrainOfGame::find();
+    ASSERT_NE(brain, nullptr);
+    h.seconds(1.5f);
+    EXPECT_EQ(brain->pathCells(), (std::vector<int>{7, 6, 3, 0, 1, 2, 5, 8}));
+    EXPECT_EQ(brain->playerOnPath.size(), 8u) << "one start piece, not two";
+    EXPECT_TRUE(brain->playerWonGame);
+    EXPECT_EQ(h.prefs().getInt("World1LevelCompleted", -1), 0);
+}
+
 TEST_F(Hint, ConnectorCodeOfAPieceWithoutThePreviousCellAsNeighbourIsZero) {
     brain().neighbourArray[6] = {-1, -1, -1, -1};  // cell 6 no longer lists 7
     brain().DisplayPath(100);

@@ -135,6 +135,7 @@ void BrainOfGame::CopyArray(const std::vector<std::vector<int>>& states) {
 void BrainOfGame::PlacePlayerOnStartingPosition() {
     if (Scene::CURRENT_SCENE == Scene::INTERACTIVE_TUTURIAL && tutorialLevelWithoutboard) return;
     if (noOfColumns <= 0) return;  // no board to start on
+    if (!playerOnPath.empty()) return;  // already placed (an early hint does it)
     playerTileHolder = &runtime().createObject("PlayerTileHolder");
     CreatePlayerTile(startPosition / noOfColumns, startPosition % noOfColumns, -1);
 }

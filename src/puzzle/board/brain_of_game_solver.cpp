@@ -22,6 +22,9 @@ void BrainOfGame::DisplayPath(int /*percentOfLevelToSolve*/) {
     AdsController::instance().ShowRewardedAd();
     engine::Log::info("Solver is Possible");
     isSolverUsing = true;
+    // Pressed in the board's first 0.2 s, before the touch input has placed
+    // the start piece: the solution has to grow from it, so it is placed now.
+    if (playerOnPath.empty()) PlacePlayerOnStartingPosition();
     RemovePlayerTilesTillIndex(startPosition);
 
     SaveLevelInformation* store = progress();
