@@ -53,12 +53,26 @@ int Tweens::move(GameObject& go, Vec3 target, float duration, EaseFn ease) {
     return add(go, Kind::Move, f, to, 3, duration, ease);
 }
 
+int Tweens::color(std::function<Color()> getter, std::function<void(Color)> setter, Color target, float duration,
+                  const GameObject* owner, EaseFn ease) {
+    ColorTween t{nextId_++, owner, std::move(setter), getter(), target, duration, 0, ease ? ease : easeLinear};
+    if (duration <= 0) {
+        t.setter(target);
+        return t.id;
+    }
+    t.setter(t.from);
+    generic_.push_back(std::move(t));
+    return generic_.back().id;
+}
+
 void Tweens::cancel(int id) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.id == id; });
+    std::erase_if(generic_, [&](const ColorTween& t) { return t.id == id; });
 }
 void Tweens::cancelAll(GameObject& go) { forget(go); }
 void Tweens::forget(const GameObject& go) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.go == &go; });
+    std::erase_if(generic_, [&](const ColorTween& t) { return t.owner == &go; });
 }
 bool Tweens::isTweening(const GameObject& go) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.go == &go; });
@@ -91,6 +105,22 @@ void Tweens::update(float dt) {
         apply(t, p >= 1 ? 1.f : t.ease(p));
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.go->isDestroyed() || t.elapsed >= t.duration; });
+
+    // A setter may start or cancel tweens; step a copy of the list's ids.
+    std::vector<int> ids;
+    for (auto& t : generic_) ids.push_back(t.id);
+    for (int id : ids) {
+        auto it = std::find_if(generic_.begin(), generic_.end(), [&](const ColorTween& t) { return t.id == id; });
+        if (it == generic_.end() || (it->owner && it->owner->isDestroyed())) continue;
+        it->elapsed += dt;
+        float p = std::min(1.f, it->elapsed / it->duration);
+        Color c = lerp(it->from, it->to, p >= 1 ? 1.f : it->ease(p));
+        auto setter = it->setter;  // the call may reallocate the list
+        setter(c);
+    }
+    std::erase_if(generic_, [](const ColorTween& t) {
+        return (t.owner && t.owner->isDestroyed()) || t.elapsed >= t.duration;
+    });
 }
 
 }  // namespace engine

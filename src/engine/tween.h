@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/math.h"
@@ -19,10 +20,15 @@ public:
     int size(GameObject& go, Vec2 target, float duration, EaseFn ease = easeOutQuad);
     int color(GameObject& go, Color target, float duration, EaseFn ease = easeOutQuad);
     int move(GameObject& go, Vec3 localTarget, float duration, EaseFn ease = easeOutQuad);
+    // A colour read through `getter` when the tween starts and written through
+    // `setter` at every step. With an owner the tween ends with that object;
+    // without one (the camera) it lasts until it is done or cancelled.
+    int color(std::function<Color()> getter, std::function<void(Color)> setter, Color target, float duration,
+              const GameObject* owner = nullptr, EaseFn ease = easeOutQuad);
     void cancel(int id);
     void cancelAll(GameObject& go);
     bool isTweening(const GameObject& go) const;
-    size_t count() const { return tweens_.size(); }
+    size_t count() const { return tweens_.size() + generic_.size(); }
 
     void update(float dt);
     void forget(const GameObject& go);  // the object is gone
@@ -39,7 +45,16 @@ private:
     };
     int add(GameObject& go, Kind k, const float* from, const float* to, int n, float duration, EaseFn ease);
     void apply(Tween& t, float w);
+    struct ColorTween {
+        int id;
+        const GameObject* owner;
+        std::function<void(Color)> setter;
+        Color from, to;
+        float duration, elapsed;
+        EaseFn ease;
+    };
     std::vector<Tween> tweens_;
+    std::vector<ColorTween> generic_;
     int nextId_ = 1;
 };
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "motion/ambient/zoom_in_out.h"
 #include "progress/save_level_information.h"
 #include "screens/scene.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_tile_info.h"
-#include "screens/selection/level_tile_pulse.h"
 #include "screens/selection/world_name.h"
 #include "support/harness.h"
 
@@ -33,7 +33,7 @@ TEST(LevelSelection, FreshWorldOpensOnlyItsFirstLevelWhichPulses) {
         auto* info = go->getComponent<LevelTileInfo>();
         EXPECT_EQ(info->locked(), info->info.levelNum > 0) << go->name;
         EXPECT_EQ(go->findChild("Block")->activeSelf(), info->info.levelNum > 0) << go->name;
-        EXPECT_EQ(go->getComponent<LevelTilePulse>()->loop, info->info.levelNum == 0) << go->name;
+        EXPECT_EQ(go->getComponent<ZoomInOut>()->loop, info->info.levelNum == 0) << go->name;
     }
     EXPECT_EQ(tiles, 160);
     engine::GameObject* tile39 = h.find("Level 39");

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "board_fixture.h"
+#include "motion/ambient/random_rotator.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/tile_info.h"
@@ -109,6 +110,25 @@ TEST_F(BoardLayout, TheSoundIconShowsTheStoredSwitchesOnEveryBoardScreen) {
             EXPECT_EQ(sprite->name, c.sprite) << screen;
         }
     }
+}
+
+TEST_F(BoardLayout, TheBuilderSpinsASquareThroughItsRotatorAtOnceAndEveryFewSeconds) {
+    play();
+    auto* builder = brain().getComponent<BoardGenerator>();
+    auto* square = builder->tempTiles[4];
+    auto* spin = square->getComponent<RandomRotator>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->isSquare);
+    // The first spin started with the screen: a full turn of at most 1 / 0.7 s.
+    EXPECT_TRUE(spin->canRotate);
+    h.seconds(1.5f);
+    EXPECT_FALSE(spin->canRotate);
+    EXPECT_FLOAT_EQ(std::fabs(square->transform().rotationZ()), 360);
+    // Open tiles never turn on their own.
+    EXPECT_FALSE(builder->tempTiles[0]->getComponent<RandomRotator>()->canRotate);
+    h.seconds(builder->timeInterval - 1.5f);
+    EXPECT_TRUE(spin->canRotate) << "the next spin";
+    EXPECT_FALSE(h.log.containsSubstring("rror"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/brain_of_game.h"
-#include "puzzle/board/square_spin.h"
+#include "motion/ambient/random_rotator.h"
 #include "puzzle/board/tile_info.h"
 #include "puzzle/board/tutorial_steps.h"
 #include "screens/scene.h"
@@ -174,6 +174,5 @@ void BoardGenerator::BlockRotator() {
     auto squares = runtime().findAllWithTag("BlockedTile");
     if (squares.empty()) return;
     engine::GameObject* square = squares[size_t(runtime().random().range(0, int(squares.size())))];
-    if (spinSquare) spinSquare(*square);
-    else square_spin::quarterTurn(*square);
+    if (auto* rotator = square->getComponent<RandomRotator>()) rotator->RotateSquare();
 }

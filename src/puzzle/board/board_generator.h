@@ -39,9 +39,6 @@ public:
     // The level-selection screen's layout of level tiles, supplied by the
     // selection screen's code; the builder runs it on "World".
     static inline std::function<void(BoardGenerator&)> levelSelectLayout;
-    // Turns one blocked square; the ambient effects replace the built-in
-    // quarter turn with their own rotator.
-    static inline std::function<void(engine::GameObject& square)> spinSquare;
 
     void Start() override;
 

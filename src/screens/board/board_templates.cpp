@@ -7,6 +7,7 @@
 #include "puzzle/board/player_tile_information.h"
 #include "puzzle/board/player_touch_effect.h"
 #include "puzzle/board/tile_info.h"
+#include "motion/ambient/random_rotator.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ engine::TemplateRegistration tile("Tile", [](engine::GameObject& root) {
     info->tileGFX = {engine::SpriteLibrary::find("Cell"), engine::SpriteLibrary::find("BlockedSquare")};
     info->star = engine::SpriteLibrary::find("Star");
     root.addComponent<CellLook>();
+    // The builder spins blocked squares now and then, one full turn each.
+    auto* spin = root.addComponent<RandomRotator>();
+    spin->isSquare = true;
+    spin->minRotationSpeed = 0.7f;
+    spin->maxRotationSpeed = 1.1f;
 });
 
 engine::TemplateRegistration player("Player", [](engine::GameObject& root) {

@@ -2,11 +2,11 @@
 
 #include "engine/errors.h"
 #include "engine/runtime.h"
+#include "motion/ambient/zoom_in_out.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "screens/provider.h"
 #include "screens/selection/level_tile_info.h"
-#include "screens/selection/level_tile_pulse.h"
 #include "screens/selection/small_components.h"
 
 namespace level_tile_layout {
@@ -48,7 +48,7 @@ void createLevel(BoardGenerator& b) {
     if (engine::GameObject* number = tile.findChild("LevelNumber"))
         if (auto* text = number->getComponent<engine::TextRenderer>()) text->text = std::to_string(b.genIndex + 1);
     if (b.genIndex == b.maxLevelCompletedIndex + 1)
-        if (auto* pulse = tile.getComponent<LevelTilePulse>()) pulse->loop = true;
+        if (auto* pulse = tile.getComponent<ZoomInOut>()) pulse->loop = true;
     ++b.genIndex;
 }
 

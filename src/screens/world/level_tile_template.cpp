@@ -1,8 +1,8 @@
 // One level tile of "World": tag "Level", the level record with its lock,
 // the number label and the lock mark "Block".
 #include "engine/runtime.h"
+#include "motion/ambient/zoom_in_out.h"
 #include "screens/selection/level_tile_info.h"
-#include "screens/selection/level_tile_pulse.h"
 #include "screens/ui/ui_kit.h"
 #include "screens/world/level_tile_look.h"
 #include "theme/design.h"
@@ -20,7 +20,11 @@ engine::TemplateRegistration levelTile("LevelTile", [](engine::GameObject& root)
     sr->sortingOrder = ui::kScreenLayer + 1;
     root.addComponent<engine::BoxCollider2D>()->size = kTileSize;
     root.addComponent<LevelTileInfo>();
-    root.addComponent<LevelTilePulse>();
+    // Pops in from nothing; the next level to play keeps pulsing (loop).
+    auto* pulse = root.addComponent<ZoomInOut>();
+    pulse->destinationScaleForward = 1.12f;
+    pulse->destinationScaleBackward = 1;
+    pulse->speed = 4;
     auto& number = ui::makeText(rt, "LevelNumber", "", {0, 0, -0.01f}, design::kTextBody, ui::kPaper, &root,
                                 ui::kScreenLayer + 3);
     number.getComponent<engine::TextRenderer>()->bold = true;

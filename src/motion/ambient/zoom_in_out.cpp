@@ -1,17 +1,17 @@
-#include "screens/selection/level_tile_pulse.h"
+#include "motion/ambient/zoom_in_out.h"
 
 #include "engine/runtime.h"
 
-void LevelTilePulse::Start() {
+void ZoomInOut::Start() {
     transform().localScale = {0, 0, 1};
     timer = runtime().time();
 }
 
-void LevelTilePulse::Update() {
+void ZoomInOut::Update() {
     const double now = runtime().time();
     float x = transform().localScale.x;
     if (!shrinkDown) {
-        float w = engine::clamp01(float(now - timer));
+        const float w = engine::clamp01(float(now - timer));
         x = x + (destinationScaleForward - x) * w;
         transform().localScale = {x, x, 1};
         if (x == destinationScaleForward) {
@@ -19,7 +19,7 @@ void LevelTilePulse::Update() {
             shrinkDown = true;
         }
     } else {
-        float w = engine::clamp01(float(now - timer) * speed);
+        const float w = engine::clamp01(float(now - timer) * speed);
         x = x + (destinationScaleBackward - x) * w;
         transform().localScale = {x, x, 1};
         if (x == destinationScaleBackward) {
