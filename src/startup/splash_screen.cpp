@@ -1,6 +1,7 @@
 // The "Splash" screen: the first screen of every run.
 #include "art/art.h"
 #include "engine/runtime.h"
+#include "progress/pref.h"
 #include "screens/scene.h"
 #include "startup/run_options.h"
 #include "startup/run_wide.h"
@@ -32,8 +33,9 @@ void buildSplash(engine::Runtime& rt) {
     rt.camera().backgroundColor = Flux::backgroundColor(Flux::storedNightMode());
 
     engine::GameObject& root = rt.createObject("SplashScreenManager");
+    // The pops are interface sounds: the stored switch holds from the first frame.
     auto* source = root.addComponent<engine::AudioSource>();
-    source->volume = 1;
+    source->volume = rt.settings().getFloat(Pref::UI_VOLUME_STATUS, 1);
     auto* manager = root.addComponent<SplashScreenManager>();
     manager->quadGenerateAudio = engine::AudioLibrary::find("QuadPop");
     manager->quadGFX = engine::SpriteLibrary::find("Quad");

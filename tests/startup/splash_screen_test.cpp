@@ -85,6 +85,30 @@ TEST_F(SplashTest, QuadsSlideToTheirTargetsWithTheirColoursAndSoundOnEvenQuads) 
     }
 }
 
+// From the first frame of a run: the splash's pops follow the interface
+// sound switch, the input manager's clicks too, and the music its own switch.
+TEST(SplashSound, TheSwitchesHoldFromTheFirstFrame) {
+    const std::pair<float, float> cases[] = {{0, 1}, {1, 0}, {0, 0}, {1, 1}};
+    for (auto [ui, music] : cases) {
+        SCOPED_TRACE("ui " + std::to_string(ui) + ", music " + std::to_string(music));
+        Harness run;
+        run.prefs().setFloat("UiVolumeStatus", ui);
+        run.prefs().setFloat("MusciVolumeStatus", music);
+        run.rt.loadScreenNow(Scene::SPLASH);
+        run.frames(1);
+        EXPECT_EQ(run.find("InputManager")->getComponent<engine::AudioSource>()->volume, ui);
+        EXPECT_EQ(run.find("MusicPlayer")->getComponent<engine::AudioSource>()->volume, music);
+        run.seconds(1.f);
+        int pops = 0;
+        for (const auto& s : run.rt.soundsPlayed()) {
+            if (s.clip != "QuadPop") continue;
+            ++pops;
+            EXPECT_EQ(s.volume, ui);
+        }
+        EXPECT_EQ(pops, 3);
+    }
+}
+
 TEST_F(SplashTest, GroupShrinksAndRisesThenTheStudioNameFadesInAndTheMenuFollows) {
     start();
     h.seconds(1.5f);
