@@ -33,6 +33,8 @@ public:
     static inline const std::string IS_PREFACE_SHOWN = "prefaceShown";
     static inline const std::string IS_DOT_STUDIO_ACTIVATED = "IsDotStudioActivated";
     static inline const std::string DOT_STUDIO_SELECTED_SHAPE_INDEX = "DotStudioSelectedShapeIndex";
+    // 1 once the first-time question ("learn the game first?") was answered.
+    static inline const std::string FIRST_TIME_ASKED = "FirstTimeAsked";
 
     // The completion key of world index 0 ... 11, in the stored order.
     static const std::string& worldCompletedKey(int worldIndex);

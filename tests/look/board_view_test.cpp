@@ -163,13 +163,14 @@ TEST_F(BoardView, ControlsFollowTheViewEdgesWhenTheWindowChangesShape) {
 }
 
 // The popups that end a board sit along the bottom of the view, clear of a
-// solved 3 x 3 board, so it shows through the veil as larger boards do.
+// solved 3 x 3 board, so it shows through the veil as larger boards do. (The
+// world-completed popup, the end of a whole world, fills the view.)
 TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
     for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
         h.rt.camera().setViewport(w, hgt);
         play(0, 0);
         const Extent b = board();
-        for (const char* popup : {"LevelCompletedPopup", "WorldCompleted", "TutorialPopup0", "TutorialPopup3"}) {
+        for (const char* popup : {"LevelCompletedPopup", "TutorialPopup0", "TutorialPopup3"}) {
             SCOPED_TRACE(std::string(popup) + " at " + std::to_string(w) + "x" + std::to_string(hgt));
             GameObject& root = h.rt.instantiateAt(Provider::getTemplate(popup), {0, 0, -2}, 0);
             h.frames(1);

@@ -111,31 +111,44 @@ TEST_F(LookTest, NightModeReachesEveryScreenOnEntryAndOnToggle) {
     }
 }
 
-// A popup's veil takes the background colour (the tutorial's has none), its card turns dark at night
-// and its title stays readable on the card in both modes.
+// A popup's veil takes the background colour (the tutorial's has none), its
+// card turns dark at night and its title stays readable on the card in both
+// modes. The staged rate prompt lays its veil at once and its title line
+// after 0.1 s.
 TEST_F(LookTest, PopupsFollowNightMode) {
     enter("GamePlay");
-    for (const char* popup : {"PausePopup", "AudioPopup", "RatePopup", "LevelCompletedPopup", "WorldCompleted",
-                              "DotInfinityFeedback", "TutorialPopup0"}) {
-        SCOPED_TRACE(popup);
+    struct Case { const char* popup; const char* veil; const char* card; const char* title; };
+    const Case cases[] = {
+        {"PausePopup", "Blur", "Card", "Card/Title"},
+        {"AudioPopup", "Blur", "Card", "Card/Title"},
+        {"RatePopup", "RateBlur(Clone)/Blur", "Card", "RateTitle(Clone)"},
+        {"LevelCompletedPopup", "Blur", "Card", "Card/Title"},
+        {"WorldCompleted", "Blur", "CongCard", "CongCard/Title"},
+        {"DotInfinityFeedback", "Blur", "Card", "Card/Title"},
+        {"Collaborate", "Blur", "Card", "Card/Title"},
+        {"SolverEarned", "Blur", "Card", "Card/Title"},
+        {"GameExitPopup", "Blur", "Card", "Card/Title"},
+        {"TutorialPopup0", "Blur", "Card", "Card/Title"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
         for (bool night : {true, false}) {
             h.prefs().setInt(Pref::FLUX_STATE, night ? 1 : 0);
-            GameObject& root = h.rt.instantiate(Provider::getTemplate(popup));
-            h.frames(1);
-            GameObject* blur = root.findChild("Blur");
-            GameObject* card = root.findChild("Card");
-            ASSERT_TRUE(blur && card);
+            GameObject& root = h.rt.instantiate(Provider::getTemplate(c.popup));
+            h.seconds(0.15f);
+            GameObject* blur = root.findChild(c.veil);
+            GameObject* card = root.findChild(c.card);
+            GameObject* title = root.findChild(c.title);
+            ASSERT_TRUE(blur && card && title);
             const Color bg = Flux::backgroundColor(night);
             // A tutorial step's popup has no veil: its board stays in play.
-            const bool veiled = std::string(popup) != "TutorialPopup0";
+            const bool veiled = std::string(c.popup) != "TutorialPopup0";
             EXPECT_EQ(blur->activeSelf(), veiled);
             if (veiled) {
                 EXPECT_EQ(blur->getComponent<engine::SpriteRenderer>()->color, bg);
             }
             const Color cardColor = card->getComponent<engine::SpriteRenderer>()->color;
             EXPECT_EQ(contrast::relativeLuminance(cardColor) < 0.2f, night);
-            const Color title = card->findChild("Title")->getComponent<engine::TextRenderer>()->color;
-            EXPECT_GE(contrast::ratio(title, cardColor), 7.f);
+            EXPECT_GE(contrast::ratio(title->getComponent<engine::TextRenderer>()->color, cardColor), 7.f);
             h.rt.destroy(root);
             h.frames(1);
         }

@@ -30,6 +30,7 @@ TEST_F(Buttons, NavigationButtonsEnterTheirScreens) {
         {"Credits", "Credits"},       {"Skip", "MainMenu"},       {"OpenWorldSelect", "WorldSelect"},
         {"LevelSelect", "World"},     {"OpenMainMenu", "MainMenu"}, {"Title OpenMainMenu 2", "MainMenu"},
         {"DotJourney(Clone)", "WorldSelect"}};
+    h.prefs().setInt("FirstTimeAsked", 1);
     for (auto [name, screen] : cases) {
         Scene::CURRENT_SCENE = "Credits";
         press(name);

@@ -73,6 +73,7 @@ TEST_F(MainMenuTest, WindowChangingShapeLaysTheMenuOutAgainOnceItSettles) {
 
 TEST_F(MainMenuTest, GameModeButtonsOpenTheirScreens) {
     enterMenu();
+    h.prefs().setInt("FirstTimeAsked", 1);
     ASSERT_TRUE(h.tapObject("DotJourney"));
     EXPECT_EQ(Scene::CURRENT_SCENE, "WorldSelect");
     enterMenu();

@@ -1,25 +1,63 @@
 // The popups that end a board: level completed (with "NextLevel"), world
-// completed, and one per tutorial step. Each is a sheet along the bottom of
-// the view, so the solved board stays in sight above it (and, in the
-// tutorial, in play).
+// completed, and one per tutorial step. The level and tutorial popups are
+// sheets along the bottom of the view, so the solved board stays in sight
+// above them (and, in the tutorial, in play); the world-completed popup fills
+// the view.
 #include "engine/runtime.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/win_text_manager.h"
+#include "screens/ui/ui_kit.h"
+#include "theme/constants.h"
+#include "theme/design.h"
+#include "theme/flux.h"
 
 namespace {
 
+constexpr engine::Color kGold{0.96f, 0.71f, 0.16f, 1};
+
+// Short cheers the level-completed sheet picks from, one per completion.
+const std::vector<std::string> kWinTexts = {"Level Complete!", "Well Connected!", "Brilliant!", "Smooth Path!",
+                                            "Nicely Done!", "Superb!", "Spot On!"};
+
 engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::GameObject& root) {
     auto& card = popups::bottomSheet(root, "Level Complete!", 2);
+    card.findChild("Title")->addComponent<WinTextManager>()->winTextStr = kWinTexts;
     popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
     popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
     // The level is complete here, so leaving is not the level-end "Exit".
     popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2);
 });
 
+// The world-completed popup: a trophy, the congratulation card "CongCard",
+// below it the rate card "RateCard" and the way on. Its PopupManager writes
+// the congratulation and hides the rate card (lowering "CongCard" into its
+// place) once the game is rated.
 engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObject& root) {
-    auto& card = popups::bottomSheet(root, "World Complete!", 2);
-    popups::sheetButton(card, "OpenWorldSelect", "Next World", 0, 0, 1);
-    popups::sheetButton(card, "OpenRatePopup", "Rate", 1, 0, 2);
-    popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2);
+    engine::Runtime& rt = root.runtime();
+    constexpr int layer = ui::kPopupLayer;
+    popups::shell(root);
+    auto& trophy = ui::makePanel(rt, "Trophy", "Trophy", {0, 2.55f, -0.1f}, {1.1f, 1.1f}, kGold, &root, layer + 3);
+    (void)trophy;
+    auto& cong = popups::card(root, "CongCard", {5.1f, 3.4f}, {0, 0, -4});
+    auto& title = ui::makeText(rt, "Title", "World Complete!", {0, 1.2f, -0.01f}, design::kTextHeading, ui::kInk, &cong,
+                               layer + 3);
+    title.getComponent<engine::TextRenderer>()->bold = true;
+    ui::makeText(rt, "WorldCompletedText", "", {0, -0.3f, -0.01f}, 0.215f, ui::kInk, &cong, layer + 3);
+
+    auto& rate = popups::card(root, "RateCard", {5.1f, 1.2f}, {0, -2.54f, -4});
+    auto& ask = ui::makeText(rt, "RateText", "Enjoyed this world?\nA rating helps a lot.", {-0.85f, 0, -0.01f},
+                             design::kTextCaption, ui::kInk, &rate, layer + 3);
+    ask.getComponent<engine::TextRenderer>()->alignment = engine::TextAlign::Center;
+    ui::filledButton(ui::makeButton(rt, "OpenRatePopup", "Rate", "ButtonWide", {1.55f, 0, -0.02f}, {1.6f, 0.72f}, &rate,
+                                    layer + 2),
+                     kGold);
+
+    ui::filledButton(ui::makeButton(rt, "OpenWorldSelect", "Next World", "ButtonWide", {-1.28f, -4.05f, -0.1f},
+                                    {2.45f, 0.8f}, &root, layer + 2),
+                     Constants::dotColor[size_t(design::kJourneyWorld)]);
+    ui::surfaceButton(ui::makeButton(rt, "OpenMainMenu", "Main Menu", "ButtonWide", {1.28f, -4.05f, -0.1f},
+                                     {2.45f, 0.8f}, &root, layer + 2));
+    Flux::addToTree(root);
 });
 
 void tutorialPopup(engine::GameObject& root, const char* title, bool last) {

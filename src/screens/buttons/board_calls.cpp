@@ -63,4 +63,6 @@ void postponeAds(engine::Runtime&) {
 
 void advanceTutorial() { ++BoardGenerator::tutorialLevel; }
 
+void restartTutorial() { BoardGenerator::tutorialLevel = 0; }
+
 }  // namespace game_calls

@@ -10,6 +10,7 @@
 #include "screens/buttons/name.h"
 #include "screens/buttons/share_bridge.h"
 #include "screens/input/input_manager.h"
+#include "screens/popups/first_time_playthrough.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 #include "screens/ui/ui_kit.h"
@@ -64,7 +65,9 @@ void ButtonActions::showVolumeSprite(engine::GameObject& go) {
 void ButtonActions::performButtonAction(engine::GameObject& go) {
     const std::string name = dispatchName(go.name);
     if (name == Name::DOT_JOURNEY) {
-        Scene::loadLevel(Scene::WORLD_SELECT);
+        // A new player is first asked whether to learn the game.
+        if (FirstTimePlaythrough::shouldAsk(rt())) createPopup(Name::PFB_FIRST_TIME_TUTORIAL, {0, 0, 0});
+        else Scene::loadLevel(Scene::WORLD_SELECT);
     } else if (name == Name::DOT_INFINITY_SELECTION) {
         store().saveRandomLevel();
         Scene::loadLevel(Scene::DOT_INFINITY_SELECTION);
@@ -142,6 +145,16 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
         createPopup(Name::PFB_COLLABORATE, {0, 0, -5});
     } else if (name == Name::BTN_PRIVACY_POLICY) {
         openLink(Constants::PRIVACY_POLICY_URL());
+    } else if (name == Name::BTN_COLLABORATE_CONTACT) {
+        openLink(Constants::readLink(links::COLLABORATE));
+    } else if (name == Name::BTN_FIRST_TIME_YES || name == Name::BTN_FIRST_TIME_NO) {
+        rt().settings().setInt(Pref::FIRST_TIME_ASKED, 1);
+        if (name == Name::BTN_FIRST_TIME_YES) {
+            game_calls::restartTutorial();
+            Scene::loadLevel(Scene::INTERACTIVE_TUTURIAL);
+        } else {
+            Scene::loadLevel(Scene::WORLD_SELECT);
+        }
     }
 }
 

@@ -23,6 +23,8 @@ void sendLevelEnd(engine::Runtime& rt, const std::string& method);
 void postponeAds(engine::Runtime& rt);
 // Moves the tutorial on to its next board.
 void advanceTutorial();
+// Puts the tutorial back on its first board.
+void restartTutorial();
 // Night-mode components of the screen apply the stored state again.
 void reapplyFlux(engine::Runtime& rt);
 

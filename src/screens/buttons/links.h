@@ -9,6 +9,8 @@ namespace links {
 
 inline constexpr Constants::Link MORE_GAMES{"Link.MoreGames", "http://"};
 inline constexpr Constants::Link SHARE{"Link.ShareUrl", "https://tessaline.app"};
+// Where the collaboration card's "Write to us" goes; unset until configured.
+inline constexpr Constants::Link COLLABORATE{"Link.Collaborate", ""};
 
 // The feedback link is the support address (empty when none is configured).
 inline std::string feedback() { return Constants::SUPPORT_EMAIL(); }

@@ -39,6 +39,11 @@ public:
     static inline const std::string BTN_COLLABORATE = "Collaborate";
     static inline const std::string BTN_PRIVACY_POLICY = "PrivacyPolicy";
     static inline const std::string BTN_RESUME = "Resume";
+    // The collaboration card's contact button and the first-time question's
+    // two answers.
+    static inline const std::string BTN_COLLABORATE_CONTACT = "CollaborateContact";
+    static inline const std::string BTN_FIRST_TIME_YES = "FirstTimeYes";
+    static inline const std::string BTN_FIRST_TIME_NO = "FirstTimeNo";
 
     // Popup templates.
     static inline const std::string PFB_PAUSE_MENU = "PausePopup";

@@ -11,12 +11,12 @@ engine::ScreenRegistration credits("Credits", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Credits");
     ui::makeText(rt, "CreditsText", "Tessaline\n\nDesign, code and sound\nCorvane\n\nThank you for playing!",
-                 {0, 1.8f, 0}, design::kTextBody, ui::kInk);
+                 {0, 2.3f, 0}, design::kTextBody, ui::kInk);
     const char* buttons[][2] = {{"Facebook", "Facebook"}, {"Twitter", "Twitter"}, {"Youtube", "YouTube"},
-                                {"PrivacyPolicy", "Privacy Policy"}};
-    for (int i = 0; i < 4; ++i)
+                                {"Collaborate", "Collaborate"}, {"PrivacyPolicy", "Privacy Policy"}};
+    for (int i = 0; i < 5; ++i)
         ui::surfaceButton(ui::makeButton(rt, buttons[i][0], buttons[i][1], "ButtonWide",
-                                         {0, -0.8f - i * (0.8f + design::kSpaceM), 0}, {3.4f, 0.8f}));
+                                         {0, 0.3f - i * (0.8f + design::kSpaceM), 0}, {3.4f, 0.8f}));
     ui::nightModeForScreen(rt);
 });
 }  // namespace

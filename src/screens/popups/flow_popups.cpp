@@ -1,5 +1,4 @@
-// The popups of the level journey's flow: pause, audio switches and the plain
-// rate prompt.
+// The popups of the level journey's flow: pause and audio switches.
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
 #include "screens/popups/popup_frame.h"
@@ -19,12 +18,6 @@ engine::TemplateRegistration audioPopup(Name::PFB_AUDIO, [](engine::GameObject& 
     popups::cardButton(card, Name::BTN_VOLUME_UI, "UI - On", 0, 3);
     popups::cardButton(card, Name::BTN_VOLUME_MUSIC, "Music - On", 1, 3);
     popups::cardButton(card, "KillParent", "Close", 2, 3);
-});
-
-engine::TemplateRegistration ratePopup(Name::PFB_RATE, [](engine::GameObject& root) {
-    auto& card = popups::frame(root, "Enjoying Tessaline?", {4.8f, 3.9f});
-    popups::cardButton(card, Name::BTN_RATE, "Rate", 0, 2);
-    popups::cardButton(card, "KillParent", "Later", 1, 2);
 });
 
 }  // namespace

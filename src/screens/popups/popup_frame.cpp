@@ -21,7 +21,7 @@ constexpr engine::Color kCardEdgeNight{0.5f, 0.5f, 0.53f, 1};
 constexpr engine::Color kCardNight{0.19f, 0.19f, 0.21f, 1};
 }  // namespace
 
-engine::GameObject& frame(engine::GameObject& root, const std::string& title, engine::Vec2 cardSize, float cardY) {
+engine::GameObject& shell(engine::GameObject& root) {
     engine::Runtime& rt = root.runtime();
     root.tag = Tags::POPUP;
     root.addComponent<PopupManager>();
@@ -30,6 +30,23 @@ engine::GameObject& frame(engine::GameObject& root, const std::string& title, en
     // shows only faintly through it.
     auto& blur = ui::makePanel(rt, "Blur", "Blur", {0, 0, 0.5f}, {40, 40}, engine::Color::white(), &root, ui::kPopupLayer);
     blur.addComponent<engine::BoxCollider2D>()->size = {40, 40};
+    return blur;
+}
+
+engine::GameObject& card(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec3 at,
+                         int layer) {
+    engine::Runtime& rt = parent.runtime();
+    const engine::Vec2 edgeSize{size.x + 2 * kEdge, size.y + 2 * kEdge};
+    auto& c = ui::makePanel(rt, name, "PopupPanel", at, size, ui::kPaper, &parent, layer + 1);
+    NightTint::set(c, engine::Color::white(), kCardNight);
+    auto& edge = ui::makePanel(rt, "CardEdge", "PopupPanel", {0, 0, 0.01f}, edgeSize, kCardEdgeDay, &c, layer);
+    NightTint::set(edge, kCardEdgeDay, kCardEdgeNight);
+    return c;
+}
+
+engine::GameObject& frame(engine::GameObject& root, const std::string& title, engine::Vec2 cardSize, float cardY) {
+    engine::Runtime& rt = root.runtime();
+    shell(root);
     const engine::Vec2 edgeSize{cardSize.x + 2 * kEdge, cardSize.y + 2 * kEdge};
     auto& edge = ui::makePanel(rt, "CardEdge", "PopupPanel", {0, cardY, 0.01f}, edgeSize, kCardEdgeDay, &root,
                                ui::kPopupLayer + 1);

@@ -5,6 +5,16 @@
 
 namespace popups {
 
+// The parts every popup shares: tag "Popup", a PopupManager and the dimming
+// backdrop "Blur" over the whole view (it swallows taps meant for the screen
+// below). Returns the backdrop.
+engine::GameObject& shell(engine::GameObject& root);
+
+// A card panel named `name` with its edge, under `parent` at `at`, drawn
+// above draw order `layer`; white by day, dark grey at night.
+engine::GameObject& card(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec3 at,
+                         int layer = 100);
+
 // Fills a popup template's root: tag "Popup", a PopupManager, a dimming
 // backdrop "Blur" over the whole view (it swallows taps meant for the screen
 // below) and a card with a title, its centre `cardY` above the root. Returns

@@ -2,23 +2,29 @@
 
 #include "engine/runtime.h"
 #include "progress/pref.h"
+#include "progress/save_level_information.h"
 #include "screens/buttons/name.h"
 #include "screens/tags.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/constants.h"
 
 namespace {
 
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-void setSwitchCaption(engine::GameObject& popup, const std::string& button, const std::string& prefix,
-                      const std::string& key) {
-    engine::GameObject* b = ui::findDescendant(popup, button);
-    if (!b) return;
-    if (engine::TextRenderer* text = ui::caption(*b))
-        text->text = prefix + (popup.runtime().settings().getFloat(key, 1) < 0.5f ? "Off" : "On");
+std::string onOff(engine::Runtime& rt, const std::string& key) {
+    return rt.settings().getFloat(key, 1) < 0.5f ? "Off" : "On";
 }
 
+bool rated(engine::Runtime& rt) { return rt.settings().getInt(Pref::IS_GAME_RATED, 0) == 1; }
+
 }  // namespace
+
+std::string PopupManager::congratulation(const std::string& worldName) {
+    return "You have successfully completed\n\"" + worldName +
+           "\"\n\nI hope you had lots of fun playing\nTessaline.It gives me immense\nsatisfaction knowing players are "
+           "enjoying\nthe game.";
+}
 
 void PopupManager::Awake() {
     transform().setPosition({0, 0, -2});
@@ -29,8 +35,57 @@ void PopupManager::Awake() {
 void PopupManager::Update() {
     if (firstTickDone_) return;
     firstTickDone_ = true;
-    if (contains(name(), Name::PFB_AUDIO)) {
-        setSwitchCaption(gameObject(), Name::BTN_VOLUME_UI, "UI - ", Pref::UI_VOLUME_STATUS);
-        setSwitchCaption(gameObject(), Name::BTN_VOLUME_MUSIC, "Music - ", Pref::MUSIC_VOLUME_STATUS);
+    if (contains(name(), Name::PFB_GAME_EXIT)) gameExitRules();
+    else if (contains(name(), Name::PFB_WORLD_COMPLETED)) worldCompletedRules();
+    else if (contains(name(), Name::PFB_AUDIO)) audioRules();
+}
+
+engine::GameObject* PopupManager::child(const std::string& path) {
+    engine::GameObject* found = &gameObject();
+    size_t from = 0;
+    while (found && from <= path.size()) {
+        const size_t slash = path.find('/', from);
+        found = ui::findDescendant(*found, path.substr(from, slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    if (!found) engine::Log::warning("PopupManager: " + name() + " has no child " + path);
+    return found;
+}
+
+void PopupManager::gameExitRules() {
+    if (!rated(runtime())) return;
+    engine::GameObject* rate = child(Name::BTN_RATE);
+    engine::GameObject* killParent = child(Name::BTN_KILL_PARENT);
+    if (!rate) return;
+    if (killParent) killParent->transform().setPosition(rate->transform().position());
+    rate->setActive(false);
+    runtime().destroy(*rate);
+}
+
+void PopupManager::worldCompletedRules() {
+    engine::Runtime& rt = runtime();
+    const SaveLevelInformation* store = SaveLevelInformation::find();
+    const int world = store ? store->worldNum : 0;
+    if (engine::GameObject* text = child("CongCard/WorldCompletedText"))
+        if (auto* tr = text->getComponent<engine::TextRenderer>())
+            tr->text = congratulation(Constants::worldName.at(size_t(world)));
+    engine::GameObject* rateCard = child("RateCard");
+    engine::GameObject* congCard = child("CongCard");
+    const bool hideRate = rated(rt);
+    if (rateCard) rateCard->setActive(!hideRate);
+    if (congCard) congCard->transform().localPosition = {0, hideRate ? -1.27f : 0.f, -4};
+}
+
+void PopupManager::audioRules() {
+    engine::Runtime& rt = runtime();
+    const std::pair<const std::string*, std::string> switches[] = {
+        {&Name::BTN_VOLUME_UI, "UI - " + onOff(rt, Pref::UI_VOLUME_STATUS)},
+        {&Name::BTN_VOLUME_MUSIC, "Music - " + onOff(rt, Pref::MUSIC_VOLUME_STATUS)}};
+    for (const auto& [button, caption] : switches) {
+        engine::GameObject* b = child(*button);
+        engine::GameObject* text = b ? b->findChild("Text") : nullptr;
+        if (b && !text) engine::Log::warning("PopupManager: " + name() + " has no child " + *button + "/Text");
+        if (auto* tr = text ? text->getComponent<engine::TextRenderer>() : nullptr) tr->text = caption;
     }
 }

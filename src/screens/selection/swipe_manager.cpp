@@ -96,11 +96,16 @@ void SwipeManager::handleRelease() {
         BrainOfGame::levelCompletedThisSession = 0;
         BrainOfGame::adAfterNLevel = 5;
         Scene::loadLevel(Scene::GAMEPLAY);
-    } else if (go.name == "Up" || go.name == "OpenWorldSelect") {
+        return;
+    }
+    // The rate card's buttons are copies of button templates: their names end
+    // in "(Clone)", which the button dispatch ignores too.
+    const std::string name = ButtonActions::dispatchName(go.name);
+    if (name == "Up" || name == "OpenWorldSelect") {
         playClick();
         setInputManagerActive(true);
         Scene::loadLevel(Scene::WORLD_SELECT);
-    } else if (go.name == "Rate") {
+    } else if (name == "Rate") {
         ButtonActions::openRate();
     }
 }

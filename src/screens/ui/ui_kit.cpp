@@ -19,8 +19,13 @@ engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, con
                                const std::string& spriteName, engine::Vec3 position, engine::Vec2 size,
                                engine::GameObject* parent, int sortingOrder) {
     engine::GameObject& go = rt.createObject(name, parent);
-    go.tag = Tags::BUTTON;
     go.transform().localPosition = position;
+    return dressButton(go, label, spriteName, size, sortingOrder);
+}
+
+engine::GameObject& dressButton(engine::GameObject& go, const std::string& label, const std::string& spriteName,
+                                engine::Vec2 size, int sortingOrder) {
+    go.tag = Tags::BUTTON;
     go.transform().rectSize = size;
     auto* sr = go.addComponent<engine::SpriteRenderer>();
     sr->sprite = spriteOrNull(spriteName);
@@ -31,8 +36,8 @@ engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, con
     go.addComponent<PressFeedback>();
     if (link_target::linkOfButton(ButtonActions::dispatchName(name))) go.addComponent<LinkButtonState>();
     if (!label.empty()) {
-        makeText(rt, "Text", label, {0, 0, -0.01f}, std::min(design::kTextButton, size.y * 0.42f), kInk, &go,
-                 sortingOrder + 1);
+        makeText(go.runtime(), "Text", label, {0, 0, -0.01f}, std::min(design::kTextButton, size.y * 0.42f), kInk,
+                 &go, sortingOrder + 1);
     }
     return go;
 }

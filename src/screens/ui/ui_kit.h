@@ -21,6 +21,10 @@ engine::GameObject& makeButton(engine::Runtime& rt, const std::string& name, con
                                const std::string& spriteName, engine::Vec3 position, engine::Vec2 size,
                                engine::GameObject* parent = nullptr, int sortingOrder = kScreenLayer + 1);
 
+// Makes an existing object (a button template's root) such a button.
+engine::GameObject& dressButton(engine::GameObject& go, const std::string& label, const std::string& spriteName,
+                                engine::Vec2 size, int sortingOrder = kScreenLayer + 1);
+
 // Gives a captioned button the standard look of the palette: a light
 // neutral fill with ink caption by day, a grey fill with white caption at
 // night; or, with `fill`, that fixed colour and the caption that reads on it.
