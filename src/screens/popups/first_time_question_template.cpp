@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kLayer = ui::kPopupLayer;
-constexpr engine::Vec2 kCardSize{4.8f, 4.5f};
+constexpr engine::Vec2 kCardSize{4.8f, 4.9f};
 constexpr engine::Vec2 kButtonSize{3.6f, 0.84f};
 
 engine::TemplateRegistration blur("FirstTimeBlur", [](engine::GameObject& root) {
@@ -27,12 +27,12 @@ engine::TemplateRegistration blur("FirstTimeBlur", [](engine::GameObject& root) 
 engine::TemplateRegistration question("FirstTimeQuestion", [](engine::GameObject& root) {
     engine::Runtime& rt = root.runtime();
     auto& card = popups::card(root, "Card", kCardSize, {0, 0, 0}, kLayer + 1);
-    ui::makePanel(rt, "Icon", "Solver", {0, 1.6f, -0.01f}, {0.62f, 0.62f}, {0.96f, 0.71f, 0.16f, 1}, &card, kLayer + 3);
-    auto& title = ui::makeText(rt, "Title", "New to Tessaline?", {0, 0.95f, -0.01f}, design::kTextHeading, ui::kInk,
+    ui::makePanel(rt, "Icon", "Solver", {0, 1.75f, -0.01f}, {0.62f, 0.62f}, {0.96f, 0.71f, 0.16f, 1}, &card, kLayer + 3);
+    auto& title = ui::makeText(rt, "Title", "New to Tessaline?", {0, 1.1f, -0.01f}, design::kTextHeading, ui::kInk,
                                &card, kLayer + 3);
     title.getComponent<engine::TextRenderer>()->bold = true;
     ui::makeText(rt, "Body", "Learn the rules in four quick boards,\nor jump straight into the worlds.",
-                 {0, 0.3f, -0.01f}, 0.25f, ui::kInk, &card, kLayer + 3);
+                 {0, 0.45f, -0.01f}, 0.25f, ui::kInk, &card, kLayer + 3);
     Flux::addToTree(root);
 });
 
@@ -51,9 +51,9 @@ engine::TemplateRegistration firstTime(Name::PFB_FIRST_TIME_TUTORIAL, [](engine:
     ask->text = engine::Registry::findTemplate("FirstTimeQuestion");
     ask->yesBtn = engine::Registry::findTemplate(Name::BTN_FIRST_TIME_YES);
     ask->noBtn = engine::Registry::findTemplate(Name::BTN_FIRST_TIME_NO);
-    ask->textPos = 0.4f;
-    ask->yesPos = -0.55f;
-    ask->noPos = -1.5f;
+    ask->textPos = 0.5f;
+    ask->yesPos = -0.2f;
+    ask->noPos = -1.2f;
 });
 
 }  // namespace

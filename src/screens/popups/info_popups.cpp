@@ -20,7 +20,7 @@ engine::GameObject& body(engine::GameObject& card, const std::string& text, floa
 }
 
 engine::TemplateRegistration collaborate(Name::PFB_COLLABORATE, [](engine::GameObject& root) {
-    auto& card = popups::frame(root, "Let's make something", {4.8f, 4.6f});
+    auto& card = popups::frame(root, "Let's Team Up", {4.8f, 4.6f});
     body(card, "You make games, music or art,\nor run a puzzle club?\nWe would love to hear from you.", 0.95f);
     popups::cardButton(card, Name::BTN_COLLABORATE_CONTACT, "Write to us", 0, 2).transform().localPosition.y -= 0.55f;
     popups::cardButton(card, Name::BTN_KILL_PARENT, "Close", 1, 2).transform().localPosition.y -= 0.55f;

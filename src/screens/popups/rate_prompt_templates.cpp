@@ -15,6 +15,7 @@
 #include "theme/constants.h"
 #include "theme/design.h"
 #include "theme/flux.h"
+#include "theme/night_tint.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ engine::TemplateRegistration ratePopup(Name::PFB_RATE, [](engine::GameObject& ro
     auto& close = ui::makeButton(root.runtime(), Name::BTN_KILL_PARENT, "", "Close", {2.0f, 2.4f, -0.02f}, {0.36f, 0.36f},
                                  &root, kLayer + 3);
     close.getComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};  // a comfortable target round the small cross
-    ui::surfaceButton(close);
+    NightTint::set(close, ui::kMuted, design::kSurfaceNight);
     auto* rate = root.addComponent<RateUs>();
     rate->generateBlur = true;
     rate->blur = engine::Registry::findTemplate("RateBlur");
