@@ -21,6 +21,7 @@ class Popups : public ::testing::Test {
 protected:
     void SetUp() override {
         h.createRunWide();
+        h.prefs().setString("Link.StoreUrl", "https://store.example/tessaline");
         h.enter("Credits");
     }
     engine::GameObject& open(const std::string& name, engine::Vec3 at = {0, 0, 0}) {

@@ -34,7 +34,7 @@ engine::GameObject& dressButton(engine::GameObject& go, const std::string& label
     auto* box = go.addComponent<engine::BoxCollider2D>();
     box->size = size;
     go.addComponent<PressFeedback>();
-    if (link_target::linkOfButton(ButtonActions::dispatchName(name))) go.addComponent<LinkButtonState>();
+    if (link_target::linkOfButton(ButtonActions::dispatchName(go.name))) go.addComponent<LinkButtonState>();
     if (!label.empty()) {
         makeText(go.runtime(), "Text", label, {0, 0, -0.01f}, std::min(design::kTextButton, size.y * 0.42f), kInk,
                  &go, sortingOrder + 1);
