@@ -29,6 +29,7 @@ tessaline_script_test(journey_progress_kept_between_runs
 set(TESSALINE_BOARD_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/puzzle/scripts)
 tessaline_script_test(first_level_drawn_by_hand ${TESSALINE_BOARD_SCRIPT_DIR}/draw_first_level.txt)
 tessaline_script_test(first_level_solved_by_hint ${TESSALINE_BOARD_SCRIPT_DIR}/hint_first_level.txt)
+tessaline_script_test(first_level_played_with_keys ${TESSALINE_BOARD_SCRIPT_DIR}/keyboard_first_level.txt)
 tessaline_script_test(journey_screenshots ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_screenshots.txt)
 tessaline_script_test(board12_midplay_screenshot ${TESSALINE_BOARD_SCRIPT_DIR}/board12_midplay_screenshot.txt)
 tessaline_script_test(endless_restart_keeps_journey ${TESSALINE_BOARD_SCRIPT_DIR}/endless_restart_keeps_journey.txt)

@@ -37,6 +37,13 @@ void registerIcons() {
         float head = polygon(x, y, {{0.12f, 0.88f}, {0.12f, 0.28f}, {-0.38f, 0.58f}});
         return unite(ring, head);
     });
+    addShape("Undo", kIcon, [](float x, float y) {  // a hooked arrow back to the left
+        float bend = arc(x - 0.12f, y + 0.05f, 0.42f, 0.11f, -90, 90);
+        float top = segment(x, y, -0.42f, 0.37f, 0.12f, 0.37f, 0.11f);
+        float tail = segment(x, y, -0.3f, -0.47f, 0.12f, -0.47f, 0.11f);
+        float head = polygon(x, y, {{-0.8f, 0.37f}, {-0.36f, 0.74f}, {-0.36f, 0.0f}});
+        return unite(unite(bend, top), unite(tail, head));
+    });
     addShape("Solver", kIcon, [](float x, float y) {  // a light bulb
         float glass = circle(x, y - 0.2f, 0.5f);
         float neck = box(x, y + 0.38f, 0.24f, 0.2f, 0.05f);

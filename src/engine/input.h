@@ -6,7 +6,10 @@
 
 namespace engine {
 
-enum class Key { Back, Left, Right, Up, Down, Enter, Space };
+// Keys the runtime reports. Letters are the keys as labelled (the
+// keyboard's layout applied); Ctrl is either control key, a modifier that is
+// read as held.
+enum class Key { Back, Left, Right, Up, Down, Enter, Space, Backspace, W, A, S, D, H, Z, Ctrl };
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {

@@ -90,7 +90,7 @@ TEST_F(ScriptRunnerTest, ScriptErrorsNameTheLineAndNothingRuns) {
         {"tap 1\n", 1, "usage: tap X Y"},
         {"down 1 y\n", 1, "Y must be a number"},
         {"up now\n", 1, "usage: up"},
-        {"key up\n", 1, "unknown key 'up'"},
+        {"key space\n", 1, "unknown key 'space'"},
         {"set-int k 1.5\n", 1, "must be a 32-bit integer"},
         {"set-int k 99999999999\n", 1, "must be a 32-bit integer"},
         {"set-float k\n", 1, "usage: set-float KEY VALUE"},

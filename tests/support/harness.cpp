@@ -52,6 +52,14 @@ bool Harness::tapObject(const std::string& name) {
     return true;
 }
 
+void Harness::key(engine::Key k, bool ctrl) {
+    if (ctrl) rt.input().keyDown(engine::Key::Ctrl);
+    rt.input().keyDown(k);
+    frames(1);
+    rt.input().keyUp(k);
+    if (ctrl) rt.input().keyUp(engine::Key::Ctrl);
+}
+
 void Harness::back() {
     rt.input().keyDown(engine::Key::Back);
     frames(1);

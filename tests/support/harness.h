@@ -33,6 +33,8 @@ public:
     // Tap at the centre of the active object of that name; false when absent.
     bool tapObject(const std::string& name);
     void back();
+    // Presses a key for one frame, with Ctrl held when `ctrl`.
+    void key(engine::Key k, bool ctrl = false);
 
     engine::GameObject* find(const std::string& name) const { return rt.find(name); }
     engine::SettingsStore& prefs() { return rt.settings(); }

@@ -55,13 +55,27 @@ int integer(const std::string& word, const char* what) {
     return int(*v);
 }
 
-Key keyNamed(const ScriptLine& line) {
-    needWords(line, 1, "key back|left|right");
+// The keys a script can press, by name; "ctrl+z" holds Ctrl with Z.
+struct NamedKey {
+    const char* name;
+    Key key;
+    bool withCtrl;
+};
+constexpr NamedKey kScriptKeys[] = {
+    {"back", Key::Back, false},   {"left", Key::Left, false},         {"right", Key::Right, false},
+    {"up", Key::Up, false},       {"down", Key::Down, false},         {"w", Key::W, false},
+    {"a", Key::A, false},         {"s", Key::S, false},               {"d", Key::D, false},
+    {"backspace", Key::Backspace, false}, {"enter", Key::Enter, false}, {"h", Key::H, false},
+    {"ctrl+z", Key::Z, true},
+};
+
+NamedKey keyNamed(const ScriptLine& line) {
+    needWords(line, 1, "key NAME");
     const std::string& k = line.words[0];
-    if (k == "back") return Key::Back;
-    if (k == "left") return Key::Left;
-    if (k == "right") return Key::Right;
-    scriptError("unknown key '" + k + "' (back, left or right)");
+    for (const NamedKey& named : kScriptKeys)
+        if (k == named.name) return named;
+    scriptError("unknown key '" + k +
+                "' (back, left, right, up, down, w, a, s, d, backspace, enter, h or ctrl+z)");
 }
 
 // "KEY VALUE" with the value being the rest of the line.
@@ -204,10 +218,12 @@ void ScriptRunner::execute(const ScriptLine& line) {
         rt_.input().pointerUp(pixel);
         runFrames(1);
     } else if (c == "key") {
-        Key k = keyNamed(line);
-        rt_.input().keyDown(k);
+        NamedKey k = keyNamed(line);
+        if (k.withCtrl) rt_.input().keyDown(Key::Ctrl);
+        rt_.input().keyDown(k.key);
         runFrames(1);
-        rt_.input().keyUp(k);
+        rt_.input().keyUp(k.key);
+        if (k.withCtrl) rt_.input().keyUp(Key::Ctrl);
     } else if (c == "screen") {
         if (!Registry::screen(line.rest)) scriptError("unknown screen '" + line.rest + "'");
         rt_.loadScreen(line.rest);

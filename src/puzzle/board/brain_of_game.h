@@ -77,6 +77,17 @@ public:
     void TileTouchRemoved();
     void CheckWin();
 
+    // Steps that do not come from the pointer (keys, the undo button); each
+    // goes through TouchTile as the matching touch would.
+    // Extends from the head to its neighbour in slot 0 top, 1 bottom, 2 left,
+    // 3 right, as a drag from the head onto that cell (onto the piece before
+    // the head, it steps back).
+    void StepFromHead(int neighbourSlot);
+    // One piece back: a drag from the head onto the piece before it.
+    void UndoLastPiece();
+    // Back to the start piece: a press that lands on the start piece.
+    void ClearToStart();
+
     // Hint and search.
     void DisplayPath(int percentOfLevelToSolve);
     void PathGenerator();
@@ -94,6 +105,10 @@ public:
     static BrainOfGame* find();
 
 private:
+    // The tile or piece a finger would touch on the cell, or null.
+    engine::GameObject* touchableAt(int cell) const;
+    // TouchTile as the n-th forward of a press (n = 1: the press's first touch).
+    void touchAs(engine::GameObject& obj, int forwardOfPress);
     engine::Routine completionRoutine();
     void depthFirst(int currentNode);
     // A covering path of the board as laid out, start cell first (empty when none).

@@ -8,6 +8,7 @@
 #include "puzzle/solver/solver_manager.h"
 #include "screens/board/board_framing.h"
 #include "screens/board/generator.h"
+#include "screens/board/undo_hold.h"
 #include "screens/provider.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
@@ -45,8 +46,8 @@ engine::GameObject& icon(engine::Runtime& rt, const char* name, const char* spri
 }
 
 void topBar(engine::Runtime& rt, const std::string& title) {
-    // A row of icons along the top edge of the view (pause and restart at the
-    // left, night mode and sound at the right) and the level name on its own
+    // A row of icons along the top edge of the view (pause, restart and undo
+    // at the left, night mode and sound at the right) and the level name on its own
     // row below, so a long name never runs into an icon on any window shape.
     engine::GameObject& bar = rt.createObject("TopBar");
     bar.transform().localPosition = {0, iconRowY(rt), 0};
@@ -55,6 +56,7 @@ void topBar(engine::Runtime& rt, const std::string& title) {
     const float pitch = kIconTouch + design::kSpaceXS;
     icon(rt, "Pause", "Pause", -edge, bar);
     icon(rt, "Restart", "Restart", -edge + pitch, bar);
+    icon(rt, "Undo", "Undo", -edge + 2 * pitch, bar).addComponent<UndoHold>();
     icon(rt, "NightMode", "NightModeOff", edge - pitch, bar);
     // The sound icon shows the stored switches when the screen is entered.
     icon(rt, "Volume", "VolumeOn", edge, bar).addComponent<VolumeManager>();

@@ -1,5 +1,5 @@
 // The templates the board screens create from: a board tile, a path piece
-// and the gameplay touch-input object.
+// and the gameplay input object (touch and keys).
 #include "engine/runtime.h"
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/cell_look.h"
@@ -8,6 +8,7 @@
 #include "puzzle/board/player_touch_effect.h"
 #include "puzzle/board/tile_info.h"
 #include "motion/ambient/random_rotator.h"
+#include "screens/board/board_key_input.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ engine::TemplateRegistration player("Player", [](engine::GameObject& root) {
 
 engine::TemplateRegistration gameInput("GameInputManager", [](engine::GameObject& root) {
     root.addComponent<GameInputController>();
+    root.addComponent<BoardKeyInput>();
 });
 
 }  // namespace

@@ -22,6 +22,8 @@ BrainOfGame& board() {
 
 void startSolver(engine::Runtime&) { board().DisplayPath(100); }
 
+void undoLastPiece(engine::Runtime&) { board().UndoLastPiece(); }
+
 void nextLevel(engine::Runtime&) { board().LoadNextLevel(); }
 
 void restartBoard(engine::Runtime& rt) {

@@ -92,6 +92,8 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
             if (auto* input = im->getComponent<InputManager>()) input->onBackPressed();
     } else if (name == Name::BTN_SOLVER) {
         game_calls::startSolver(rt());
+    } else if (name == Name::BTN_UNDO) {
+        game_calls::undoLastPiece(rt());
     } else if (name == Name::BTN_NEXT_LEVEL) {
         game_calls::nextLevel(rt());
     } else if (name == Name::BTN_VOLUME) {

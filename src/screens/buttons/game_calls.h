@@ -10,6 +10,8 @@ namespace game_calls {
 
 // Starts the solution display of the board named "Board".
 void startSolver(engine::Runtime& rt);
+// One piece of the player's path back.
+void undoLastPiece(engine::Runtime& rt);
 // The board's next-level step.
 void nextLevel(engine::Runtime& rt);
 // Restarts the board in place: the same journey level, the same endless

@@ -17,6 +17,7 @@ public:
     static inline const std::string BTN_RESTART = "Restart";
     static inline const std::string BTN_UP = "Up";
     static inline const std::string BTN_SOLVER = "Solver";
+    static inline const std::string BTN_UNDO = "Undo";
     static inline const std::string BTN_NEXT_LEVEL = "NextLevel";
     static inline const std::string BTN_VOLUME = "Volume";
     static inline const std::string BTN_VOLUME_UI = "VolumeUi";

@@ -7,6 +7,7 @@
 #include "screens/buttons/link_target.h"
 #include "screens/buttons/name.h"
 #include "screens/input/banner_target.h"
+#include "screens/popups/main_action.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 #include "screens/selection/level_tile_info.h"
@@ -39,6 +40,18 @@ void InputManager::Update() {
         if (engine::PointHit hit = rt.pointQuery(world)) route(*hit.object);
     }
     if (rt.input().keyDownThisFrame(engine::Key::Back)) onBackPressed();
+    if (rt.input().keyDownThisFrame(engine::Key::Enter)) pressPopupMainButton();
+}
+
+InputManager* InputManager::find(engine::Runtime& rt) {
+    engine::GameObject* go = rt.findWithTag("InputManager");
+    return go ? go->getComponent<InputManager>() : nullptr;
+}
+
+void InputManager::pressPopupMainButton() {
+    engine::GameObject* popup = runtime().findWithTag(Tags::POPUP);
+    if (!popup) return;
+    if (auto* main = popup->getComponentInChildren<popups::MainAction>()) route(main->gameObject());
 }
 
 void InputManager::playClick() {

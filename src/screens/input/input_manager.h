@@ -16,10 +16,16 @@ public:
     void Awake() override;
     void Update() override;
     void onBackPressed();
+    // A key standing for a tap on that object: the same route as a press.
+    void press(engine::GameObject& target) { route(target); }
+    // The run-wide input manager, or null.
+    static InputManager* find(engine::Runtime& rt);
 
 private:
     void route(engine::GameObject& hit);
     void playClick();
+    // Enter: the main button of the popup in view, if there is one.
+    void pressPopupMainButton();
 };
 
 // The level index a level tile carries in its name ("Level 12" → 12).

@@ -1,5 +1,6 @@
 #include "screens/popups/popup_frame.h"
 
+#include "screens/popups/main_action.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/tags.h"
 #include "screens/ui/screen_chrome.h"
@@ -94,8 +95,12 @@ engine::GameObject& sheetButton(engine::GameObject& card, const std::string& nam
     const float x = -kSheetButtonWidth / 2 + width / 2 + float(column) * (width + kButtonGap);
     auto& b = ui::makeButton(card.runtime(), name, label, "ButtonWide", {x, y, -0.02f}, {width, kButtonHeight}, &card,
                              ui::kPopupLayer + 2);
-    if (row == 0 && column == 0) ui::filledButton(b, Constants::dotColor[size_t(design::kJourneyWorld)]);
-    else ui::surfaceButton(b);
+    if (row == 0 && column == 0) {
+        ui::filledButton(b, Constants::dotColor[size_t(design::kJourneyWorld)]);
+        b.addComponent<MainAction>();
+    } else {
+        ui::surfaceButton(b);
+    }
     return b;
 }
 
@@ -106,8 +111,12 @@ engine::GameObject& cardButton(engine::GameObject& card, const std::string& name
     auto& b = ui::makeButton(card.runtime(), name, label, "ButtonWide", {0, y, -0.02f}, {3.4f, kButtonHeight}, &card,
                              ui::kPopupLayer + 2);
     // The first button is the popup's main action, in the journey's colour.
-    if (row == 0) ui::filledButton(b, Constants::dotColor[size_t(design::kJourneyWorld)]);
-    else ui::surfaceButton(b);
+    if (row == 0) {
+        ui::filledButton(b, Constants::dotColor[size_t(design::kJourneyWorld)]);
+        b.addComponent<MainAction>();
+    } else {
+        ui::surfaceButton(b);
+    }
     // Buttons that close their popup must sit directly under the popup root.
     if (name == "KillParent" || name == "ShowAd") b.setParent(card.parent(), true);
     return b;

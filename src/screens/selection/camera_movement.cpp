@@ -48,6 +48,24 @@ void CameraMovement::MoveCamera(bool forwardDirection) {
     if (onWorld) markPage(sceneIndex, true);
 }
 
+void CameraMovement::MoveToPage(int page) {
+    if (!isSwipePossible || page == sceneIndex || page < 0 || page >= sceneLimit) return;
+    const bool forward = page > sceneIndex;
+    if (auto* source = getComponent<engine::AudioSource>()) {
+        const engine::AudioClipRef& clip = forward ? fwd : bck;
+        if (clip) source->playOneShot(clip);
+    }
+    engine::Vec3 p = transform().position();
+    destination = {p.x + horizontalScreenSize * float(page - sceneIndex), p.y, -10};
+    const bool onWorld = Scene::CURRENT_SCENE == Scene::LEVEL_SELECT;
+    if (onWorld) markPage(sceneIndex, false);
+    startMoving = true;
+    sceneIndex = page;
+    timer = runtime().time();
+    isSwipePossible = false;
+    if (onWorld) markPage(sceneIndex, true);
+}
+
 void CameraMovement::Update() {
     if (startMoving) {
         engine::Vec3 p = transform().position();

@@ -23,6 +23,9 @@ public:
     void OnDestroy() override;
 
     void MoveCamera(bool forwardDirection);
+    // Moves straight to page `page` (0-based), as a swipe moves one page;
+    // nothing while a move runs, for the page in view or outside the pages.
+    void MoveToPage(int page);
     void autoScroll();
 
 private:

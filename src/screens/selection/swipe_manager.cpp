@@ -75,7 +75,11 @@ void SwipeManager::Update() {
         }
     }
     if (touchDevice() && touchEnded && checkForClick && input.pointerReleasedThisFrame() && onWorld) handleRelease();
-    if (rt.platform().kind == engine::PlatformKind::DesktopEditor && camera) {
+    // The desktop editor's input manager takes the other presses; the page
+    // dots are the pager's own.
+    if (!touchDevice() && input.pointerPressedThisFrame())
+        if (engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(input.pointerPosition()))) goToTappedDot(*hit.object);
+    if (camera) {
         if (input.keyDownThisFrame(engine::Key::Left)) camera->MoveCamera(false);
         if (input.keyDownThisFrame(engine::Key::Right)) camera->MoveCamera(true);
     }
@@ -86,6 +90,7 @@ void SwipeManager::handleRelease() {
     engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(rt.input().pointerPosition()));
     if (!hit) return;
     engine::GameObject& go = *hit.object;
+    if (goToTappedDot(go)) return;
     if (go.tag == Tags::LEVEL) {
         auto* store = SaveLevelInformation::find();
         auto* tile = go.getComponent<LevelTileInfo>();
@@ -108,4 +113,16 @@ void SwipeManager::handleRelease() {
     } else if (name == "Rate") {
         ButtonActions::openRate();
     }
+}
+
+bool SwipeManager::goToTappedDot(const engine::GameObject& hit) {
+    // The dots are the children "1" … "4" of "PageCounter".
+    if (!hit.parent() || hit.parent()->name != "PageCounter") return false;
+    int page = 0;
+    for (char ch : hit.name) {
+        if (ch < '0' || ch > '9') return false;
+        page = page * 10 + (ch - '0');
+    }
+    if (auto* camera = getComponent<CameraMovement>()) camera->MoveToPage(page - 1);
+    return true;
 }

@@ -3,7 +3,8 @@
 
 // The pager's input on "World": on a touch device it takes over from the
 // input manager, telling a swipe (page move) from a tap (level tile, "Up",
-// "OpenWorldSelect", "Rate"); in the desktop editor the arrow keys page.
+// "OpenWorldSelect", "Rate"). On both platform kinds the left and right
+// arrow keys page, and a tap on a page dot goes to its page.
 class SwipeManager : public engine::Component {
 public:
     engine::Vec2 startPos, lastTouchPos;
@@ -24,6 +25,8 @@ private:
     bool touchDevice() const;
     void setInputManagerActive(bool active);
     void handleRelease();
+    // Goes to the page of the dot `hit`; false when it is no page dot.
+    bool goToTappedDot(const engine::GameObject& hit);
     void playClick();
     engine::ObjectRef inputManager_;
 };

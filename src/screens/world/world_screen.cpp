@@ -30,6 +30,8 @@ engine::ScreenRegistration world("World", [](engine::Runtime& rt) {
         auto& dot = ui::makePanel(rt, std::to_string(i + 1), "PageDot", {(i - 1.5f) * 0.45f, 0, 0}, {0.22f, 0.22f},
                                   ui::kMuted, &dots, ui::kScreenLayer + 5);
         dot.addComponent<PageCounterManager>();
+        // Tappable: a touch area a little larger than the dot.
+        dot.addComponent<engine::BoxCollider2D>()->size = {0.42f, 0.42f};
     }
 
     cam.addComponent<engine::AudioSource>();

@@ -6,8 +6,18 @@
 
 namespace engine::sdl {
 namespace {
-bool mapKey(SDL_Scancode sc, Key* key) {
-    switch (sc) {
+bool mapKey(const SDL_Keysym& keysym, Key* key) {
+    // Letters by what the key is labelled, the rest by position.
+    switch (keysym.sym) {
+        case SDLK_w: *key = Key::W; return true;
+        case SDLK_a: *key = Key::A; return true;
+        case SDLK_s: *key = Key::S; return true;
+        case SDLK_d: *key = Key::D; return true;
+        case SDLK_h: *key = Key::H; return true;
+        case SDLK_z: *key = Key::Z; return true;
+        default: break;
+    }
+    switch (keysym.scancode) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: *key = Key::Back; return true;
         case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
@@ -17,6 +27,9 @@ bool mapKey(SDL_Scancode sc, Key* key) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: *key = Key::Enter; return true;
         case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
+        case SDL_SCANCODE_BACKSPACE: *key = Key::Backspace; return true;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: *key = Key::Ctrl; return true;
         default: return false;
     }
 }
@@ -63,7 +76,7 @@ void EventInput::handle(const SDL_Event& e, Input& input) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             Key k;
-            if (!mapKey(e.key.keysym.scancode, &k)) break;
+            if (!mapKey(e.key.keysym, &k)) break;
             if (e.type == SDL_KEYUP) input.keyUp(k);
             else if (!e.key.repeat) input.keyDown(k);
             break;

@@ -1,0 +1,37 @@
+#include "screens/board/board_key_input.h"
+
+#include "puzzle/board/brain_of_game.h"
+#include "screens/input/input_manager.h"
+#include "screens/scene.h"
+#include "screens/tags.h"
+
+namespace {
+
+using engine::Key;
+
+// Neighbour slots of the board controller: top, bottom, left, right.
+struct StepKey {
+    Key key;
+    int slot;
+};
+constexpr StepKey kStepKeys[] = {{Key::Up, 0},   {Key::W, 0}, {Key::Down, 1}, {Key::S, 1},
+                                 {Key::Left, 2}, {Key::A, 2}, {Key::Right, 3}, {Key::D, 3}};
+
+}  // namespace
+
+void BoardKeyInput::Update() {
+    engine::Runtime& rt = runtime();
+    const engine::Input& input = rt.input();
+    BrainOfGame* brain = BrainOfGame::find();
+    if (!brain) return;
+    if (Scene::CURRENT_SCENE != Scene::INTERACTIVE_TUTURIAL && rt.findWithTag(Tags::POPUP)) return;
+
+    const bool ctrl = input.keyHeld(Key::Ctrl);
+    if (input.keyDownThisFrame(Key::Backspace) || (ctrl && input.keyDownThisFrame(Key::Z))) brain->UndoLastPiece();
+    if (ctrl) return;  // Ctrl with a letter is a shortcut, not a step
+    for (const StepKey& k : kStepKeys)
+        if (input.keyDownThisFrame(k.key)) brain->StepFromHead(k.slot);
+    if (input.keyDownThisFrame(Key::H))
+        if (engine::GameObject* solver = rt.find("Solver"))
+            if (InputManager* manager = InputManager::find(rt)) manager->press(*solver);
+}
