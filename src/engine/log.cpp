@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -9,6 +10,9 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    // Lines come from the frame thread and from worker threads (delivery,
+    // dependency checks); recursive so a sink may itself log.
+    std::recursive_mutex lock;
 };
 LogState& state() {
     static LogState s;
@@ -23,6 +27,7 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 void Log::write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
     auto& s = state();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
     if (s.echo) {
         const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
@@ -34,13 +39,20 @@ void Log::write(LogLevel level, std::string_view text) {
 
 int Log::addSink(Sink sink) {
     auto& s = state();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
     int id = s.nextId++;
     s.sinks[id] = std::move(sink);
     return id;
 }
 
-void Log::removeSink(int id) { state().sinks.erase(id); }
-void Log::setEchoToStderr(bool echo) { state().echo = echo; }
+void Log::removeSink(int id) {
+    std::lock_guard<std::recursive_mutex> hold(state().lock);
+    state().sinks.erase(id);
+}
+void Log::setEchoToStderr(bool echo) {
+    std::lock_guard<std::recursive_mutex> hold(state().lock);
+    state().echo = echo;
+}
 
 LogCapture::LogCapture() {
     id_ = Log::addSink([this](const LogLine& line) { lines_.push_back(line); });

@@ -1,8 +1,8 @@
-#include "analytics/analytics_hooks.h"
+#include "analytics/level_stats/level_stats.h"
 #include "board_fixture.h"
 #include "engine/registry.h"
 #include "puzzle/ads/ads_controller.h"
-#include "screens/buttons/level_end_events.h"
+#include "analytics/clients/analytics_client.h"
 #include "screens/scene.h"
 #include "startup/run_options.h"
 
@@ -25,10 +25,10 @@ TEST_F(CompletionFlow, GamePlaySavesCountsAndShowsTheNextLevelPopup) {
     EXPECT_FALSE(brain().isInputEnabled);
     EXPECT_EQ(h.prefs().getInt("World1LevelCompleted", -9), 0);
     EXPECT_EQ(h.prefs().getInt("session", 0), 1);
-    EXPECT_EQ(AnalyticsHooks::sessionsReached, std::vector<int>{1});
-    ASSERT_EQ(AnalyticsHooks::levelsPlayed.size(), 1u);
-    EXPECT_EQ(AnalyticsHooks::levelsPlayed[0].level, 1);
-    EXPECT_EQ(AnalyticsHooks::levelsPlayed[0].difficulty, "1");
+    // Level statistics counted global level 0 + 1 of world 0 + 1 (key "11").
+    EXPECT_EQ(h.prefs().getInt("11", 0), 1);
+    EXPECT_EQ(h.prefs().getInt("LevelsPlayed", 0), 1);
+    EXPECT_EQ(LevelStats::instance->levelsPlayed, 1);
     EXPECT_NE(h.find("LevelCompletedPopup(Clone)"), nullptr);
     int wins = 0;
     for (auto& s : h.rt.soundsPlayed()) wins += s.clip == "Win";
@@ -52,7 +52,7 @@ TEST_F(CompletionFlow, MainMenuFromTheCompletedPopupIsNoExitOfTheLevel) {
     h.tap(mainMenu->transform().position());
     h.frames(1);
     EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
-    EXPECT_TRUE(LevelEndEvents::events.empty()) << "the level was completed, not left";
+    for (auto& e : AnalyticsClient::recent()) EXPECT_NE(e.name, "LevelEnd") << "the level was completed, not left";
 }
 
 TEST_F(CompletionFlow, TheLastLevelOfAWorldShowsWorldCompleted) {

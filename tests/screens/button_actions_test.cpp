@@ -2,7 +2,7 @@
 
 #include "progress/save_level_information.h"
 #include "screens/buttons/button_actions.h"
-#include "screens/buttons/level_end_events.h"
+#include "analytics/clients/analytics_client.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 #include "screens/ui/ui_kit.h"
@@ -48,13 +48,22 @@ TEST_F(Buttons, CloneSuffixIsRemovedWhereverItStands) {
 
 TEST_F(Buttons, OnlyAMainMenuButtonMarkedG2MMReportsTheLevelEnd) {
     press("OpenMainMenu");
-    EXPECT_TRUE(LevelEndEvents::events.empty());
+    auto levelEnds = [] {
+        std::vector<engine::Event> out;
+        for (auto& e : AnalyticsClient::recent())
+            if (e.name == "LevelEnd") out.push_back(e);
+        return out;
+    };
+    EXPECT_TRUE(levelEnds().empty());
     h.seconds(2.5f);
     press("OpenMainMenuG2MM(Clone)");
     EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
-    ASSERT_EQ(LevelEndEvents::events.size(), 1u);
-    EXPECT_EQ(LevelEndEvents::events[0].method, "Exit");
-    EXPECT_GE(LevelEndEvents::events[0].seconds, 2);
+    ASSERT_EQ(levelEnds().size(), 1u);
+    const engine::EventParams& p = levelEnds()[0].params;
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[1].first, "TimeSpent");
+    EXPECT_EQ(std::get<int>(p[1].second), 2);
+    EXPECT_EQ(p[2], (std::pair<std::string, engine::EventValue>{"LevelEndMethod", "Exit"}));
 }
 
 TEST_F(Buttons, UnknownNamesAndResumeDoNothing) {

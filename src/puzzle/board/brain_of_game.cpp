@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "analytics/analytics_hooks.h"
+#include "analytics/events/analytics_tracker.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "puzzle/ads/ads_controller.h"
@@ -83,7 +83,7 @@ void BrainOfGame::init() {
     SaveLevelInformation* store = progress();
     levelStateSaver = &store->gameObject();
     levelNumber = store->levelNum + store->worldNum * 160;
-    AnalyticsHooks::levelStarted(levelNumber);
+    AnalyticsTracker::levelStarted(levelNumber);
 
     noOfRows = store->numOfRows;
     noOfColumns = store->numOfColumns;

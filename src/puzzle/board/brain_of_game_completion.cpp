@@ -1,7 +1,8 @@
 // What happens once the path covers every open cell, and the step to the
 // next level.
 #include "engine/errors.h"
-#include "analytics/analytics_hooks.h"
+#include "analytics/attribution/kochava_integration.h"
+#include "analytics/level_stats/level_stats.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
@@ -22,8 +23,8 @@ engine::Routine BrainOfGame::completionRoutine() {
         auto& prefs = runtime().settings();
         int session = prefs.getInt("session", 0) + 1;
         prefs.setInt("session", session);
-        AnalyticsHooks::OnSessionReached(session);
-        AnalyticsHooks::UpdateLevelPlayed(levelNumber + 1, std::to_string(worldNum + 1));
+        if (KochavaIntegration::instance) KochavaIntegration::instance->OnSessionReached(session);
+        if (LevelStats::instance) LevelStats::instance->UpdateLevelPlayed(levelNumber + 1, std::to_string(worldNum + 1));
         const engine::Template* popup =
             store->levelNum == 159 ? &Provider::getTemplate("WorldCompleted") : nextLevelTemplate;
         if (!popup) throw engine::NullReferenceException();

@@ -1,5 +1,6 @@
 // The dispatch's calls into the board: solver, next level, restart, level-end
 // event, ad counters and the tutorial step.
+#include "analytics/events/analytics_tracker.h"
 #include "engine/errors.h"
 #include "engine/runtime.h"
 #include "progress/endless/dot_infinity_counter.h"
@@ -7,7 +8,6 @@
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
 #include "screens/buttons/game_calls.h"
-#include "screens/buttons/level_end_events.h"
 #include "screens/scene.h"
 
 namespace game_calls {
@@ -54,8 +54,8 @@ void restartBoard(engine::Runtime& rt) {
 }
 
 void sendLevelEnd(engine::Runtime& rt, const std::string& method) {
-    int seconds = int(float(rt.time()) - BrainOfGame::levelStartTime);
-    LevelEndEvents::record(BrainOfGame::levelNumber, seconds, method);
+    int seconds = AnalyticsTracker::wholeSeconds(BrainOfGame::levelStartTime, float(rt.time()));
+    AnalyticsTracker::levelEnd(BrainOfGame::levelNumber, seconds, method);
 }
 
 void postponeAds(engine::Runtime&) {
