@@ -6,6 +6,7 @@
 namespace {
 // Above every popup and toast; it takes no taps.
 constexpr int kNoticeLayer = ui::kPopupLayer + 80;
+constexpr float kHeight = 0.55f;
 constexpr engine::Color kWarning{0.72f, 0.16f, 0.14f, 0.95f};
 
 engine::TemplateRegistration saveNoticeTemplate("SaveNotice", [](engine::GameObject& root) {
@@ -17,10 +18,10 @@ void SaveProblemNotice::Update() {
     const auto& problem = runtime().settings().saveProblem();
     if (problem && *problem != shownReason_) show(*problem);
     else if (!problem && !shownReason_.empty()) hide();
-    // The bar follows the top edge of the view as the camera moves.
+    // Just under the top bar (whose buttons stay visible), following the view.
     if (engine::GameObject* bar = gameObject().findChild(BAR_NAME)) {
         const engine::Camera& cam = runtime().camera();
-        bar->transform().localPosition = {cam.position.x, cam.position.y + cam.visibleWorldHeight() / 2 - 0.35f, -9};
+        bar->transform().localPosition = {cam.position.x, cam.position.y + cam.visibleWorldHeight() / 2 - ui::kBarHeight - kHeight / 2, -9};
     }
 }
 
@@ -28,7 +29,7 @@ void SaveProblemNotice::show(const std::string& reason) {
     hide();
     shownReason_ = reason;
     engine::Runtime& rt = runtime();
-    engine::GameObject& bar = ui::makePanel(rt, BAR_NAME, "PopupPanel", {0, 0, -9}, {rt.camera().visibleWorldWidth(), 0.7f},
+    engine::GameObject& bar = ui::makePanel(rt, BAR_NAME, "PopupPanel", {0, 0, -9}, {rt.camera().visibleWorldWidth(), kHeight},
                                             kWarning, &gameObject(), kNoticeLayer);
     ui::makeText(rt, TEXT_NAME, PREFIX + reason, {0, 0, -0.01f}, 0.24f, ui::kPaper, &bar, kNoticeLayer + 1);
 }
