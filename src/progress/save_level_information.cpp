@@ -3,6 +3,7 @@
 #include "engine/errors.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
+#include "progress/stored_ranges.h"
 #include "puzzle/catalogue/level_pool.h"
 
 namespace {
@@ -33,6 +34,7 @@ void setSourceVolume(engine::Runtime& rt, const std::string& tag, float volume) 
 
 void SaveLevelInformation::Awake() {
     auto& store = runtime().settings();
+    clampStoredValues(store);  // before anything reads the store this run
     for (int i = 0; i < WORLD_KEY_COUNT; ++i) maxLevelCompleted[size_t(i)] = store.getInt(Pref::worldCompletedKey(i), -1);
     initAudio();
     gameObject().markSurvivesScreenChange();

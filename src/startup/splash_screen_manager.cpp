@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "progress/stored_ranges.h"
 #include "screens/scene.h"
 #include "theme/flux.h"
 
@@ -86,7 +87,7 @@ engine::Color SplashScreenManager::NormalizeColor(engine::Color c) { return {c.r
 void SplashScreenManager::Start() {
     engine::SettingsStore& store = runtime().settings();
     sessionCount = store.getInt("session_count", 0);
-    store.setInt("session_count", sessionCount + 1);
+    store.setInt("session_count", saturatingIncrement(sessionCount));
 
     const engine::Camera& cam = runtime().camera();
     isHorizontal = cam.pixelHeight() < cam.pixelWidth();

@@ -3,6 +3,9 @@
 // attempts, and a damaged file moved aside rather than deleted.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <climits>
 #include <filesystem>
 
 #include "engine/log.h"
@@ -90,4 +93,23 @@ TEST(StoreCommit, ADamagedStoreIsMovedAsideWithATimestampAndANewOneStarts) {
     const std::string second = engine::moveStoreAside(path);
     EXPECT_NE(second, aside);
     EXPECT_TRUE(fs::exists(aside) && fs::exists(second));
+}
+
+TEST(StoreOpen, AnIntTooBigForThirtyTwoBitsSaturatesInsteadOfWrapping) {
+    ScratchFolder dir("wide");
+    const std::string path = dir.file("prefs.sqlite");
+    writeWholeStore(path, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE prefs SET ival=5000000000 WHERE key='World1LevelCompleted';"
+                           "UPDATE prefs SET ival=-5000000000 WHERE key='session_count';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    auto store = engine::openSqliteSettings(path);
+    EXPECT_EQ(store->getInt("World1LevelCompleted"), INT_MAX) << "5000000000 would wrap to 705032704";
+    EXPECT_EQ(store->getInt("session_count"), INT_MIN);
+    EXPECT_TRUE(log.containsSubstring("World1LevelCompleted holds 5000000000, too big for an int"));
 }

@@ -4,6 +4,7 @@
 #include "analytics/attribution/kochava_integration.h"
 #include "analytics/level_stats/level_stats.h"
 #include "progress/save_level_information.h"
+#include "progress/stored_ranges.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
 #include "screens/provider.h"
@@ -21,7 +22,7 @@ engine::Routine BrainOfGame::completionRoutine() {
         SaveLevelInformation* store = progress();
         store->LevelCompleted();
         auto& prefs = runtime().settings();
-        int session = prefs.getInt("session", 0) + 1;
+        int session = saturatingIncrement(prefs.getInt("session", 0));
         prefs.setInt("session", session);
         if (KochavaIntegration::instance) KochavaIntegration::instance->OnSessionReached(session);
         if (LevelStats::instance) LevelStats::instance->UpdateLevelPlayed(levelNumber + 1, std::to_string(worldNum + 1));
