@@ -30,6 +30,19 @@ void stadium(const std::string& name, Vec2 size) {
         c.fillRoundedRect(m, m, c.width() - 2 * m, c.height() - 2 * m, r, engine::Color::white());
     });
 }
+// A stadium with a grey rim: tinted, the rim is the tint darkened, so a pale
+// tint still parts from a white background.
+void rimmedStadium(const std::string& name, Vec2 size) {
+    addSprite(name, size, [](Canvas& c) {
+        const float shade = board_palette::kRimShade;
+        float m = 1.0f;
+        float r = std::min(c.width(), c.height()) * 0.5f - m;
+        float rim = std::max(1.5f, std::min(c.width(), c.height()) * 0.2f);
+        c.fillRoundedRect(m, m, c.width() - 2 * m, c.height() - 2 * m, r, engine::Color(shade, shade, shade, 1));
+        c.fillRoundedRect(m + rim, m + rim, c.width() - 2 * (m + rim), c.height() - 2 * (m + rim), r - rim,
+                          engine::Color::white());
+    });
+}
 }  // namespace
 
 void registerBoardSprites() {
@@ -67,6 +80,15 @@ void registerBoardSprites() {
     addShape("Star", cell, [](float x, float y) { return polygon(x, y + 0.08f, starPoints(5, 1.05f, 0.45f)); });
     stadium("ConnectorV", {0.46f, 2.2f});
     stadium("ConnectorH", {2.2f, 0.46f});
+    rimmedStadium("ConnectorVRim", {0.46f, 2.2f});
+    rimmedStadium("ConnectorHRim", {2.2f, 0.46f});
+    // The frame round the chosen tile of the dot studio.
+    addSprite("SelectFrame", {1, 1}, [](Canvas& c) {
+        float t = std::min(c.width(), c.height()) * 0.07f;
+        float r = std::min(c.width(), c.height()) * 0.2f;
+        c.strokeRoundedRect(t * 0.5f + 1, t * 0.5f + 1, c.width() - t - 2, c.height() - t - 2, r, t,
+                            engine::Color::white());
+    });
     roundedPanel("Quad", {1, 1}, 0.18f);
 
     roundedPanel("Panel", {1, 1}, 0.12f);

@@ -1,5 +1,8 @@
 // The 60 dot styles of the dot studio: distinct filled shapes, each centred
-// in a board cell, drawn white so the studio palette can tint them.
+// in a board cell and painted in its style's colour of the studio palette,
+// with a rim that parts it from a white and from a dark background. A path
+// piece draws its style's shape untinted (white), so the shape shows in its
+// colour on the board as it does on the studio's tile.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,12 +11,18 @@
 #include "art/art.h"
 #include "art/paint.h"
 #include "art/sprites.h"
+#include "theme/constants.h"
+#include "theme/contrast.h"
 
 namespace art {
 using namespace paint;
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+// Width of a shape's rim, in the shape's unit square.
+constexpr float kRimWidth = 0.13f;
+// Relative luminance below which a style's rim is lighter than its fill.
+constexpr float kDarkStyle = 0.1f;
 
 Sdf poly(std::vector<engine::Vec2> pts, float rounding = 0) {
     return [pts = std::move(pts), rounding](float x, float y) { return polygon(x, y, pts) - rounding; };
@@ -173,9 +182,32 @@ std::string dotShapeName(int index) {
     return buf;
 }
 
+engine::Color dotShapeFill(int index) {
+    const engine::Color& c = Constants::dotStudioColor.at(size_t(index));
+    return {std::min(c.r / 255.f, 1.f), std::min(c.g / 255.f, 1.f), std::min(c.b / 255.f, 1.f), 1};
+}
+
+engine::Color dotShapeRim(int index) {
+    // Pale and mid colours get a darker rim of their own hue, which shows on
+    // white; the darkest get a lighter one, which shows on the night grey.
+    const engine::Color c = dotShapeFill(index);
+    if (contrast::relativeLuminance(c) < kDarkStyle) {
+        auto lift = [](float v) { return v + (1 - v) * 0.5f; };
+        return {lift(c.r), lift(c.g), lift(c.b), 1};
+    }
+    return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1};
+}
+
 void registerDotShapes() {
     auto list = shapes();
-    for (int i = 0; i < kDotShapeCount && i < int(list.size()); ++i) addShape(dotShapeName(i), {1.28f, 1.28f}, list[size_t(i)]);
+    for (int i = 0; i < kDotShapeCount && i < int(list.size()); ++i) {
+        const engine::Color fillColor = dotShapeFill(i), rim = dotShapeRim(i);
+        Sdf shape = list[size_t(i)];
+        addSprite(dotShapeName(i), {1.28f, 1.28f}, [shape, fillColor, rim](engine::Canvas& c) {
+            fill(c, shape, rim);
+            fill(c, [&shape](float x, float y) { return shape(x, y) + kRimWidth; }, fillColor);
+        });
+    }
 }
 
 }  // namespace art

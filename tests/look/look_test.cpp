@@ -75,10 +75,11 @@ public:
     }
 };
 
-// The rate card of "World" sits one page beyond the level pages.
+// The rate card of "World" sits one page beyond the level pages, the dot
+// studio's "More" on its third page.
 bool onLaterPage(const GameObject& go) {
     for (const GameObject* p = &go; p; p = p->parent())
-        if (p->name.rfind(Name::PFB_RATE_LEVEL_SELECT, 0) == 0) return true;
+        if (p->name.rfind(Name::PFB_RATE_LEVEL_SELECT, 0) == 0 || p->name == "More") return true;
     return false;
 }
 
@@ -93,7 +94,7 @@ TEST_F(LookTest, NightModeReachesEveryScreenOnEntryAndOnToggle) {
     const ScreenText cases[] = {
         {"MainMenu", "GameName"},       {"WorldSelect", "Title"},     {"World", "Title"},
         {"HowToPlay", "Rules"},         {"Credits", "CreditsText"},   {"DotInfinitySelection", "About"},
-        {"DotStudio", "Coming"},        {"SpindraDemo", "Coming"},    {"GamePlay", "LevelName"},
+        {"DotStudio", "MoreText"},       {"SpindraDemo", "Coming"},    {"GamePlay", "LevelName"},
         {"DotInfinity", "LevelName"},   {"InteractiveTutorial", "TutorialText"},
     };
     for (const ScreenText& c : cases) {

@@ -1,7 +1,6 @@
 #include "puzzle/board/start_marker.h"
 
 #include "engine/runtime.h"
-#include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/brain_of_game.h"
@@ -26,9 +25,8 @@ void StartMarker::Start() {
     // The same colour as the pieces: the world's, or the chosen studio style's.
     SaveLevelInformation* store = SaveLevelInformation::find();
     pieceColor_ = dot_style::worldColor(store ? store->worldNum : 0);
-    auto& prefs = runtime().settings();
-    if (prefs.getInt(Pref::IS_DOT_STUDIO_ACTIVATED, 0) != 0)
-        pieceColor_ = dot_style::studioColor(prefs.getInt(Pref::DOT_STUDIO_SELECTED_SHAPE_INDEX, 0));
+    if (std::optional<int> style = dot_style::activeStyle(runtime().settings()))
+        pieceColor_ = dot_style::studioColor(*style);
     NightAware::Start();
 }
 

@@ -9,6 +9,7 @@
 #include "screens/board/board_framing.h"
 #include "screens/board/generator.h"
 #include "screens/board/undo_hold.h"
+#include "screens/dot_studio/dot_studio_color.h"
 #include "screens/provider.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
@@ -84,6 +85,8 @@ engine::GameObject& build(engine::Runtime& rt, const std::string& title, bool st
     SaveLevelInformation* store = storedLevel ? SaveLevelInformation::find() : nullptr;
     if (store) BoardFraming::frame(rt, store->numOfRows, store->numOfColumns);
     else BoardFraming::frame(rt, 0, 0);
+    // The studio palette the path pieces read their style's colour from.
+    DotStudioColor::create(rt);
     engine::GameObject& board = rt.createObject("Board");
     board.tag = "Brain";
     board.addComponent<engine::AudioSource>();
