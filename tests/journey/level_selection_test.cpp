@@ -7,6 +7,7 @@
 #include "screens/selection/level_tile_info.h"
 #include "screens/selection/world_name.h"
 #include "support/harness.h"
+#include "theme/constants.h"
 
 namespace {
 
@@ -70,16 +71,40 @@ TEST(LevelSelection, ALongSwipePagesAndStartsNothing) {
     EXPECT_EQ(Scene::CURRENT_SCENE, "World");
 }
 
-TEST(LevelSelection, SwipingPastTheLastPagePlaysThePageSoundAndStays) {
+TEST(LevelSelection, SwipingPastTheRateCardPlaysThePageSoundAndStays) {
     Harness h;
     openWorld(h, 0, 159);
     size_t before = h.rt.soundsPlayed().size();
     auto* camera = h.find("Main Camera")->getComponent<CameraMovement>();
     camera->fwd = camera->bck = std::make_shared<engine::AudioClip>(engine::AudioClip{"Page", 22050, {0.f, 0.f}});
+    camera->MoveCamera(true);  // the rate card after the last page of levels
+    h.seconds(0.5f);
+    EXPECT_EQ(camera->sceneIndex, 4);
     camera->MoveCamera(true);
     h.seconds(0.5f);
-    EXPECT_EQ(camera->sceneIndex, 3);
-    EXPECT_EQ(h.rt.soundsPlayed().size(), before + 1);
+    EXPECT_EQ(camera->sceneIndex, 4);
+    EXPECT_EQ(h.rt.soundsPlayed().size(), before + 2);
+}
+
+TEST(LevelSelection, TheRateCardAfterTheLastPageIsReachedAndItsRateRowFires) {
+    Harness h;
+    openWorld(h, 0, 159);
+    h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/tessaline");
+    h.down({2, 0, 0});
+    h.move({-1, 0, 0});
+    h.up();
+    h.seconds(1);
+    EXPECT_EQ(pageInView(h), 4);
+    EXPECT_NEAR(h.rt.camera().position.x, 4 * 5.625f, 1e-4f);
+    auto dotColor = [&](int dot) {
+        return h.find("PageCounter")->findChild(std::to_string(dot))->getComponent<engine::SpriteRenderer>()->color;
+    };
+    EXPECT_NE(dotColor(5).r, 0.6156863f) << "the card's own dot is lit";
+    EXPECT_EQ(dotColor(4).r, 0.6156863f);
+    ASSERT_TRUE(h.tapObject("Rate"));
+    EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
+    ASSERT_EQ(h.rt.platform().openedUrls.size(), 1u);
+    EXPECT_EQ(h.rt.platform().openedUrls[0], "https://store.example/tessaline");
 }
 
 TEST(LevelSelection, AShortTouchIsATapAndALockedTileDoesNothingAtAll) {

@@ -1,5 +1,6 @@
-// "World": the 160 level tiles of the current world on four pages, with the
-// pager on the camera object, the world's name, the page dots and "Up".
+// "World": the 160 level tiles of the current world on four pages and the
+// rate card after them, with the pager on the camera object, the world's
+// name, the page dots and "Up".
 #include "engine/runtime.h"
 #include "puzzle/board/board_generator.h"
 #include "screens/provider.h"
@@ -24,10 +25,13 @@ engine::ScreenRegistration world("World", [](engine::Runtime& rt) {
     bar.transform().localPosition.z = 10;
     bar.findChild("Title")->addComponent<WorldNameSpriteChanger>();
 
+    // Four pages of 40 level tiles, then the rate card; one dot per page.
+    constexpr int kPages = 5;
     auto& dots = rt.createObject("PageCounter", &cam);
     dots.transform().localPosition = {0, ui::viewBottom(rt) + 0.55f, 10};
-    for (int i = 0; i < 4; ++i) {
-        auto& dot = ui::makePanel(rt, std::to_string(i + 1), "PageDot", {(i - 1.5f) * 0.45f, 0, 0}, {0.22f, 0.22f},
+    for (int i = 0; i < kPages; ++i) {
+        const float x = (float(i) - float(kPages - 1) / 2) * 0.45f;
+        auto& dot = ui::makePanel(rt, std::to_string(i + 1), "PageDot", {x, 0, 0}, {0.22f, 0.22f},
                                   ui::kMuted, &dots, ui::kScreenLayer + 5);
         dot.addComponent<PageCounterManager>();
         // Tappable: a touch area a little larger than the dot.
@@ -37,7 +41,7 @@ engine::ScreenRegistration world("World", [](engine::Runtime& rt) {
     cam.addComponent<engine::AudioSource>();
     auto* movement = cam.addComponent<CameraMovement>();
     movement->speed = 4;
-    movement->numOfCards = 4;
+    movement->numOfCards = kPages;
     movement->fwd = movement->bck = engine::AudioLibrary::find("Swipe");
     auto* swipe = cam.addComponent<SwipeManager>();
     swipe->minSwipeDistX = 60;
