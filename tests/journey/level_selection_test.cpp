@@ -101,7 +101,7 @@ TEST(LevelSelection, TheRateCardAfterTheLastPageIsReachedAndItsRateRowFires) {
     };
     EXPECT_NE(dotColor(5).r, 0.6156863f) << "the card's own dot is lit";
     EXPECT_EQ(dotColor(4).r, 0.6156863f);
-    ASSERT_TRUE(h.tapObject("Rate"));
+    ASSERT_TRUE(h.tapObject("Rate(Clone)"));  // the card's staged "Rate" button
     EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
     ASSERT_EQ(h.rt.platform().openedUrls.size(), 1u);
     EXPECT_EQ(h.rt.platform().openedUrls[0], "https://store.example/tessaline");
