@@ -30,3 +30,33 @@ TEST(GameScriptCommands, ScreenGoesThroughTheHistoryAndDumpsShowThePreviousScree
     EXPECT_NE(err.str().find("unknown screen 'Nowhere'"), std::string::npos) << err.str();
     EXPECT_EQ(Scene::CURRENT_SCENE, "GameScriptTestSecond") << "a bad name changes nothing";
 }
+
+TEST(GameScriptCommands, BadGameCommandsStopTheScriptBeforeAnyLineRuns) {
+    struct BadLine {
+        const char* line;
+        const char* says;
+    };
+    const BadLine cases[] = {
+        {"level 9 0", "script:3: level: world must be 0 … 7"},
+        {"level 0 160", "script:3: level: level must be 0 … 159"},
+        {"level 0", "script:3: level: usage: level WORLD INDEX"},
+        {"tap cell x", "script:3: cell: bad cell 'x'"},
+        {"down cell -1", "script:3: cell: no cell -1"},
+        {"move cell 240", "script:3: cell: no cell 240 on any board"},
+        {"screen Nowhere", "script:3: screen: unknown screen 'Nowhere'"},
+        {"hint now", "script:3: hint: usage: hint"},
+        {"drag-solution 2", "script:3: drag-solution: usage: drag-solution"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.line);
+        Harness h;
+        registerGameScriptCommands();
+        std::ostringstream out, err;
+        engine::script::ScriptRunner runner(h.rt, out, err);
+        int code = runner.run(std::string("set-int World1LevelCompleted 5\nscreen GameScriptTestFirst\n") + c.line + "\n");
+        EXPECT_EQ(code, engine::script::kScriptError);
+        EXPECT_EQ(err.str(), std::string(c.says) + "\n");
+        EXPECT_FALSE(h.prefs().hasKey("World1LevelCompleted")) << "the earlier lines did not run";
+        EXPECT_NE(Scene::CURRENT_SCENE, "GameScriptTestFirst");
+    }
+}

@@ -140,11 +140,27 @@ int ScriptRunner::run(const std::string& text, const std::string& sourceName) {
 }
 
 void ScriptRunner::check(const ScriptLine& line) const {
-    if (ScriptExtensions::command(line.command)) return;  // checks its arguments when it runs
+    auto runCheck = [&](const ScriptExtensions::Check* check, const std::string& what,
+                        const std::vector<std::string>& args) {
+        if (!check) return;
+        try {
+            (*check)(args);
+        } catch (const std::invalid_argument& e) {
+            scriptError(what + ": " + e.what());
+        }
+    };
+    if (ScriptExtensions::command(line.command)) {
+        runCheck(ScriptExtensions::commandCheck(line.command), line.command, line.words);
+        return;  // the rest is checked when it runs, against the game's state then
+    }
     const std::string& c = line.command;
     auto checkPoint = [&](const char* usage) {
         if (line.words.size() == 2 && parseNumber(line.words[0]) && parseNumber(line.words[1])) return;
-        if (!line.words.empty() && ScriptExtensions::pointResolver(line.words[0])) return;
+        if (!line.words.empty() && ScriptExtensions::pointResolver(line.words[0])) {
+            runCheck(ScriptExtensions::pointCheck(line.words[0]), line.words[0],
+                     std::vector<std::string>(line.words.begin() + 1, line.words.end()));
+            return;
+        }
         if (line.words.size() == 2) {
             number(line.words[0], "X");
             number(line.words[1], "Y");
@@ -162,6 +178,7 @@ void ScriptRunner::check(const ScriptLine& line) const {
     } else if (c == "key") keyNamed(line);
     else if (c == "screen") {
         if (line.rest.empty()) scriptError("usage: screen NAME");
+        if (!Registry::screen(line.rest)) scriptError("unknown screen '" + line.rest + "'");
     } else if (c == "set-int") integer(keyAndValue(line, "set-int KEY VALUE", false).second, "the value");
     else if (c == "set-float") number(keyAndValue(line, "set-float KEY VALUE", false).second, "the value");
     else if (c == "set-string") keyAndValue(line, "set-string KEY VALUE", true);

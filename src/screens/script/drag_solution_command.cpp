@@ -21,9 +21,13 @@ engine::Vec2 cellPixel(engine::Runtime& rt, const BrainOfGame& brain, int cell) 
     return rt.camera().worldToScreen(brain.transform().transformPoint(p));
 }
 
+void noArgs(const std::vector<std::string>& args) {
+    if (!args.empty()) throw std::invalid_argument("usage: drag-solution");
+}
+
 engine::ScriptCommandRegistration dragSolution("drag-solution", [](engine::Runtime& rt,
                                                                    const std::vector<std::string>& args) {
-    if (!args.empty()) throw std::invalid_argument("usage: drag-solution");
+    noArgs(args);
     BrainOfGame* brain = BrainOfGame::find();
     SaveLevelInformation* store = SaveLevelInformation::find();
     if (!brain || !store) throw std::invalid_argument("no board on this screen");
@@ -39,6 +43,6 @@ engine::ScriptCommandRegistration dragSolution("drag-solution", [](engine::Runti
     }
     rt.input().pointerUp(cells.size() > 1 ? last : cellPixel(rt, *brain, cells.front()));
     rt.step(engine::headless::kFrameTime);
-});
+}, noArgs);
 
 }  // namespace
