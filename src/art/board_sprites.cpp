@@ -1,6 +1,7 @@
 // Board pieces and the rounded panels of the interface. All white: the game
 // tints them with the sprite colour.
 #include <algorithm>
+#include <cmath>
 
 #include "art/paint.h"
 #include "art/sprites.h"
@@ -54,6 +55,16 @@ void registerBoardSprites() {
     // Ring round the start cell, drawn one and a half pieces wide so it
     // circles the start piece with a gap.
     addShape("StartRing", cell, [](float x, float y) { return std::fabs(circle(x, y, 0.88f)) - 0.09f; });
+    // Soft glow behind the head of the line: full at the centre, fading to
+    // nothing at the rim.
+    addSprite("HeadGlow", cell, [](Canvas& c) {
+        const float cx = c.width() * 0.5f, cy = c.height() * 0.5f, r = std::min(cx, cy);
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
+                if (d < 1) c.blend(x, y, engine::Color::white(), (1 - d) * (1 - d) * (1 + 2 * d));
+            }
+    });
     // Open cell: a dot with a faint lighter centre, for a soft look once tinted grey.
     addSprite("Tile", cell, [](Canvas& c) {
         fill(c, [](float x, float y) { return circle(x, y, 1); }, engine::Color(0.93f, 0.93f, 0.93f, 1));

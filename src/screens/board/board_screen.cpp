@@ -4,6 +4,7 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
+#include "puzzle/board/head_marker.h"
 #include "puzzle/board/start_marker.h"
 #include "puzzle/solver/solver_manager.h"
 #include "screens/board/board_framing.h"
@@ -107,6 +108,13 @@ engine::GameObject& build(engine::Runtime& rt, const std::string& title, bool st
     ring->sprite = engine::SpriteLibrary::find("StartRing");
     ring->sortingOrder = 1;
     marker.addComponent<StartMarker>();
+
+    // The glow behind the head of the line, under the pieces.
+    engine::GameObject& headMarker = rt.createObject("HeadMarker");
+    auto* glow = headMarker.addComponent<engine::SpriteRenderer>();
+    glow->sprite = engine::SpriteLibrary::find("HeadGlow");
+    glow->sortingOrder = 1;
+    headMarker.addComponent<HeadMarker>();
 
     topBar(rt, title);
 
