@@ -13,6 +13,7 @@ void registerAll() {
         registerBoardSprites();
         registerIcons();
         registerDotShapes();
+        registerDiscSprites();
         registerSounds();
     });
 }

@@ -94,7 +94,7 @@ TEST_F(LookTest, NightModeReachesEveryScreenOnEntryAndOnToggle) {
     const ScreenText cases[] = {
         {"MainMenu", "GameName"},       {"WorldSelect", "Title"},     {"World", "Title"},
         {"HowToPlay", "Rules"},         {"Credits", "CreditsText"},   {"DotInfinitySelection", "About"},
-        {"DotStudio", "MoreText"},       {"SpindraDemo", "Coming"},    {"GamePlay", "LevelName"},
+        {"DotStudio", "MoreText"},       {"SpindraDemo", "TextUp"},    {"GamePlay", "LevelName"},
         {"DotInfinity", "LevelName"},   {"InteractiveTutorial", "TutorialText"},
     };
     for (const ScreenText& c : cases) {

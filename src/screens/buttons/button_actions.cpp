@@ -113,6 +113,8 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
         Scene::loadLevel(Scene::TUTORIAL);
     } else if (name == Name::BTN_MORE_GAMES) {
         openLink(Constants::DEVELOPER_PAGE());
+    } else if (name == Name::BTN_PLAY_SPINDRA) {
+        Scene::loadLevel(Scene::SPINDRA_DEMO);
     } else if (name == Name::BTN_CREDITS) {
         Scene::loadLevel(Scene::CREDITS);
     } else if (name == Name::BTN_FACEBOOK || name == Name::BTN_TWITTER || name == Name::BTN_YOUTUBE) {

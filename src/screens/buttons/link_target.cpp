@@ -61,6 +61,7 @@ const Constants::Link* linkOfButton(const std::string& name) {
     if (name == Name::BTN_FEEDBACK) return &Constants::SUPPORT_EMAIL_LINK;
     if (name == Name::BTN_PRIVACY_POLICY) return &Constants::PRIVACY_POLICY_URL_LINK;
     if (name == Name::BTN_COLLABORATE_CONTACT) return &links::COLLABORATE;
+    if (name == Name::BTN_OPEN_SPINDRA) return &links::SPINDRA_STORE;
     return nullptr;
 }
 

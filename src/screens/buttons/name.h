@@ -25,6 +25,8 @@ public:
     static inline const std::string BTN_NIGHT_MODE = "NightMode";
     static inline const std::string BTN_TUTORIAL = "Tutorial";
     static inline const std::string BTN_MORE_GAMES = "MoreGames";
+    static inline const std::string BTN_PLAY_SPINDRA = "PlaySpindra";
+    static inline const std::string BTN_OPEN_SPINDRA = "OpenSpindra";
     static inline const std::string BTN_CREDITS = "Credits";
     static inline const std::string BTN_FACEBOOK = "Facebook";
     static inline const std::string BTN_TWITTER = "Twitter";

@@ -16,6 +16,7 @@
 #include "screens/main_menu/menu_icons.h"
 #include "screens/main_menu/path_preview.h"
 #include "screens/main_menu/reflow_on_resize.h"
+#include "screens/main_menu/spindra_entry.h"
 #include "screens/main_menu/pixel_rect_sprite.h"
 #include "screens/scene.h"
 #include "screens/tags.h"
@@ -57,6 +58,7 @@ GameObject& buildTopBar(Runtime& rt, const MainMenuLayout& l) {
     if (l.previewCell > 0) buildPathPreview(rt, &bar, {0, l.previewY, 0}, l.previewCell);
     GameObject& volume = roundButton(rt, "Volume", "VolumeOn", {l.sideX, l.topRowY, 0}, &bar);
     volume.addComponent<VolumeManager>();
+    buildSpindraEntry(rt, {l.sideX - kRoundButton - kSpaceS, l.topRowY, 0}, &bar);
     bar.addComponent<TopBarDirector>();
     return bar;
 }

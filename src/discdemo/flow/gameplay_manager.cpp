@@ -1,0 +1,121 @@
+#include "discdemo/flow/gameplay_manager.h"
+
+#include "discdemo/board/brain.h"
+#include "discdemo/board/disc_manager.h"
+#include "discdemo/board/grid_creator.h"
+#include "discdemo/flow/disc_completion_card.h"
+#include "discdemo/levels/level_config.h"
+#include "screens/buttons/link_target.h"
+#include "screens/buttons/links.h"
+#include "screens/buttons/name.h"
+#include "screens/provider.h"
+#include "screens/scene.h"
+
+namespace {
+engine::ResetRegistration reset([] {
+    GameplayManager::levelIndex = GameplayManager::TUTORIAL_INDEX;
+    GameplayManager::discardInput = false;
+});
+}
+
+bool GameplayManager::showsDownloadPrompt(int index) {
+    return index == DOWNLOAD_PROMPT_INDEX || index >= LevelConfig::getTotalLevelCount();
+}
+
+void GameplayManager::Start() {
+    engine::Runtime& rt = runtime();
+    openSpindra_ = rt.find(OPEN_SPINDRA);
+    if (levelIndex == TUTORIAL_INDEX) {
+        if (openSpindra_) openSpindra_->setActive(false);
+        rt.instantiateAt(Provider::getTemplate(TUTORIAL_TEMPLATE), {0, 0, 0});
+        discardInput = true;
+    } else if (showsDownloadPrompt(levelIndex)) {
+        // Past the last level of the list the prompt comes back, and its
+        // continue control starts again after the prompt's own index.
+        levelIndex = DOWNLOAD_PROMPT_INDEX;
+        if (openSpindra_) openSpindra_->setActive(false);
+        rt.instantiateAt(Provider::getTemplate(DOWNLOAD_TEMPLATE), {0, 0, 0});
+    } else {
+        LoadLevelData();
+        if (openSpindra_) openSpindra_->setActive(true);
+    }
+}
+
+void GameplayManager::LoadLevelData() {
+    if (auto* creator = getComponent<GridCreator>()) creator->CreateLevel(levelIndex);
+}
+
+Brain* GameplayManager::brain() const {
+    auto* creator = getComponent<GridCreator>();
+    engine::GameObject* board = creator ? creator->brain.get() : nullptr;
+    return board ? board->getComponent<Brain>() : nullptr;
+}
+
+void GameplayManager::Update() {
+    engine::Runtime& rt = runtime();
+    if (!rt.input().pointerPressedThisFrame() || discardInput) return;
+    const engine::Vec3 world = rt.camera().screenToWorld(rt.input().pointerPosition());
+    const engine::PointHit hit = rt.pointQuery(world);
+    if (!hit) return;
+    if (hit.tag() == "Disc") {
+        if (completing_) return;  // the board is solved; the next one is on its way
+        if (auto* disc = hit.object->getComponent<DiscManager>()) {
+            disc->startCoroutine(disc->_rotateDisc(1, DiscManager::ROTATION_SPEED));
+            ++moveCount;
+        }
+    } else if (hit.object->name == CONTINUE_SPINDRA) {
+        LevelCompleted();
+    } else if (hit.object->name == OPEN_SPINDRA) {
+        openStore();
+    }
+}
+
+void GameplayManager::openStore() {
+    // Until a store page is configured the link has no host and leads nowhere.
+    if (!link_target::isUsable(links::SPINDRA_STORE)) return;
+    runtime().platform().openUrl(link_target::openable(Constants::readLink(links::SPINDRA_STORE)));
+}
+
+int GameplayManager::starsEarned() const {
+    for (int stars = 3; stars >= 1; --stars)
+        if (moveCount <= Brain::MovesToGetStar(stars)) return stars;
+    return 0;
+}
+
+void GameplayManager::LevelCompleted() {
+    if (completing_ || advanced_) return;
+    Brain* board = brain();
+    if (board && board->winOptionGenerated) {
+        completing_ = true;
+        engine::Log::info("SpindraDemo: level " + std::to_string(levelIndex) + " solved in " +
+                          std::to_string(moveCount) + " moves");
+        startCoroutine(_completionMoment());
+        return;
+    }
+    advance();
+}
+
+engine::Routine GameplayManager::_completionMoment() {
+    engine::GameObject& card = runtime().instantiateAt(Provider::getTemplate(COMPLETION_TEMPLATE), {0, 0, 0});
+    if (auto* view = card.getComponentInChildren<DiscCompletionCard>(true))
+        view->show(levelIndex, moveCount, starsEarned());
+    if (auto* source = getComponent<engine::AudioSource>(); source && completionSound)
+        source->playOneShot(completionSound);
+    co_await engine::WaitForSeconds{COMPLETION_TIME};
+    advance();
+}
+
+void GameplayManager::advance() {
+    if (advanced_) return;
+    advanced_ = true;
+    ++levelIndex;
+    Scene::loadLevel(Scene::SPINDRA_DEMO);
+}
+
+void GameplayManager::OnDestroy() {
+    // Leaving during the completion moment still counts the solved board.
+    if (completing_ && !advanced_) {
+        advanced_ = true;
+        ++levelIndex;
+    }
+}

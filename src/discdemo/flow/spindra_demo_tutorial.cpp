@@ -1,0 +1,27 @@
+#include "discdemo/flow/spindra_demo_tutorial.h"
+
+#include "discdemo/board/disc_manager.h"
+#include "discdemo/flow/gameplay_manager.h"
+
+namespace {
+void setText(const engine::ObjectRef& ref, const char* text) {
+    if (engine::GameObject* go = ref.get())
+        if (auto* t = go->getComponent<engine::TextRenderer>()) t->text = text;
+}
+}  // namespace
+
+void SpindraDemoTutorial::Update() {
+    engine::Runtime& rt = runtime();
+    if (!rt.input().pointerPressedThisFrame()) return;
+    const engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(rt.input().pointerPosition()));
+    if (!hit || hit.tag() != "Disc") return;
+    if (++counter > 2) return;
+    if (auto* disc = hit.object->getComponent<DiscManager>())
+        disc->startCoroutine(disc->_rotateDisc(1, DiscManager::ROTATION_SPEED));
+    if (counter == 2) {
+        setText(textUp, DONE_TEXT_UP);
+        setText(textDown, DONE_TEXT_DOWN);
+        if (engine::GameObject* play = playBtn.get()) play->setActive(true);
+        GameplayManager::discardInput = false;
+    }
+}
