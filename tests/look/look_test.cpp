@@ -191,14 +191,15 @@ TEST_F(LookTest, ButtonsStayInsideTheViewAtEveryWindowShape) {
 }
 
 // Level tiles: completed ones carry the star, the next one shows its number
-// in the world colour, locked ones show the lock and no number.
+// in the world colour, locked ones show their number muted (readable, but
+// well below the open tiles' contrast) with a small lock in a corner.
 TEST_F(LookTest, LevelTilesShowCompletedNextAndLocked) {
     SaveLevelInformation::find()->maxLevelCompleted.at(1) = 2;
     enter("World");
     h.seconds(3.f);  // every tile is laid out
-    struct Case { const char* tile; bool star, lock, number; };
-    for (const Case& c : {Case{"Level 0", true, false, true}, Case{"Level 2", true, false, true},
-                          Case{"Level 3", false, false, true}, Case{"Level 4", false, true, false}}) {
+    struct Case { const char* tile; bool star, lock; };
+    for (const Case& c : {Case{"Level 0", true, false}, Case{"Level 2", true, false}, Case{"Level 3", false, false},
+                          Case{"Level 4", false, true}, Case{"Level 159", false, true}}) {
         SCOPED_TRACE(c.tile);
         GameObject* tile = h.find(c.tile);
         ASSERT_NE(tile, nullptr);
@@ -207,7 +208,14 @@ TEST_F(LookTest, LevelTilesShowCompletedNextAndLocked) {
         const Color fill = tile->getComponent<engine::SpriteRenderer>()->color;
         EXPECT_EQ(fill == Constants::dotColor[1], !c.lock);
         const Color number = tile->findChild("LevelNumber")->getComponent<engine::TextRenderer>()->color;
-        if (c.number) EXPECT_GE(contrast::ratio(number, fill), 3.f);
-        else EXPECT_EQ(number.a, 0.f);
+        EXPECT_EQ(number.a, 1.f);
+        if (c.lock) {
+            EXPECT_GE(contrast::ratio(number, fill), 2.f);
+            EXPECT_LT(contrast::ratio(number, fill), 3.5f);
+            const engine::Vec3 lock = tile->findChild("Block")->transform().localPosition;
+            EXPECT_GT(std::abs(lock.x) + std::abs(lock.y), 0.2f) << "the lock leaves the number free";
+        } else {
+            EXPECT_GE(contrast::ratio(number, fill), 3.f);
+        }
     }
 }

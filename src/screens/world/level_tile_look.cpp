@@ -9,8 +9,10 @@
 namespace {
 constexpr engine::Color kLockedDay{0.9f, 0.905f, 0.92f, 1};
 constexpr engine::Color kLockedNight{0.33f, 0.33f, 0.36f, 1};
-constexpr engine::Color kLockDay{0.55f, 0.57f, 0.61f, 1};
-constexpr engine::Color kLockNight{0.62f, 0.62f, 0.66f, 1};
+// The number and the small lock of a locked tile: readable, but well below
+// the contrast of an open tile's number.
+constexpr engine::Color kLockDay{0.5f, 0.52f, 0.56f, 1};
+constexpr engine::Color kLockNight{0.66f, 0.66f, 0.7f, 1};
 constexpr engine::Color kGold{0.9098039f, 0.7176471f, 0.101960786f, 1};
 
 void setColor(engine::GameObject* go, engine::Color c) {
@@ -34,13 +36,12 @@ void LevelTileLook::applyNight(bool nightMode) {
     if (locked) {
         sr->color = nightMode ? kLockedNight : kLockedDay;
         setColor(lock, nightMode ? kLockNight : kLockDay);
+        setColor(number, nightMode ? kLockNight : kLockDay);
     } else {
         engine::Color fill = Constants::dotColor.at(size_t(world >= 0 && world < 12 ? world : 0));
         sr->color = fill;
         setColor(number, design::inkOn(fill));
         setColor(star, kGold);
     }
-    // The number stays (others read it) but is not drawn on a locked tile.
-    if (number && locked) setColor(number, engine::Color(0, 0, 0, 0));
     if (star) star->setActive(!locked && info->info.levelNum <= completed);
 }

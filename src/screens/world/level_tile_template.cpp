@@ -1,5 +1,5 @@
 // One level tile of "World": tag "Level", the level record with its lock,
-// the number label and the lock mark "Block".
+// the number label and the lock mark "Block" (a corner badge).
 #include "engine/runtime.h"
 #include "motion/ambient/zoom_in_out.h"
 #include "screens/selection/level_tile_info.h"
@@ -28,9 +28,10 @@ engine::TemplateRegistration levelTile("LevelTile", [](engine::GameObject& root)
     auto& number = ui::makeText(rt, "LevelNumber", "", {0, 0, -0.01f}, design::kTextBody, ui::kPaper, &root,
                                 ui::kScreenLayer + 3);
     number.getComponent<engine::TextRenderer>()->bold = true;
-    // A small lock in place of the number on a locked tile.
-    auto& block = ui::makePanel(rt, "Block", "Lock", {0, 0, -0.02f}, {0.32f, 0.32f}, ui::kMuted, &root,
-                                ui::kScreenLayer + 2);
+    // A small lock at the bottom-right corner of a locked tile, whose number
+    // stays in sight (muted), so the player sees how far the world goes.
+    auto& block = ui::makePanel(rt, "Block", "Lock", {0.25f, -0.25f, -0.02f}, {0.2f, 0.2f}, ui::kMuted, &root,
+                                ui::kScreenLayer + 4);
     block.setActive(false);
     // A small star at the top-right corner of a completed level.
     auto& done = ui::makePanel(rt, "Done", "Star", {0.3f, 0.3f, -0.02f}, {0.26f, 0.26f}, ui::kPaper, &root,
