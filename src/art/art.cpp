@@ -14,6 +14,7 @@ void registerAll() {
         registerIcons();
         registerDotShapes();
         registerDiscSprites();
+        registerHaloSprites();
         registerSounds();
     });
 }

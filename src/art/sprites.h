@@ -9,4 +9,5 @@ void registerDotShapes();
 void registerDiscSprites();
 // Sprite of a disc pie painted in colour number `colour` (0 … 3).
 std::string discPieSpriteName(int colour);
+void registerHaloSprites();
 }  // namespace art

@@ -13,6 +13,7 @@
 #include "motion/choreography/underline_director.h"
 #include "screens/board/generator.h"
 #include "screens/main_menu/main_menu_layout.h"
+#include "screens/main_menu/menu_ambience.h"
 #include "screens/main_menu/menu_icons.h"
 #include "screens/main_menu/path_preview.h"
 #include "screens/main_menu/reflow_on_resize.h"
@@ -150,6 +151,7 @@ engine::ScreenRegistration mainMenu(Scene::MAIN_MENU, [](Runtime& rt) {
     director.addComponent<MainMenuScreenDirector>(&topBar, &modes, &bottomBar);
     director.addComponent<ReflowOnResize>();
     for (GameObject* root : {&director, &topBar, &bottomBar}) Flux::addToTree(*root);
+    addMenuAmbience(rt);
 });
 
 }  // namespace

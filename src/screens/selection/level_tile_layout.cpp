@@ -2,6 +2,7 @@
 
 #include "engine/errors.h"
 #include "engine/runtime.h"
+#include "motion/ambient/enable_child.h"
 #include "motion/ambient/zoom_in_out.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
@@ -47,8 +48,11 @@ void createLevel(BoardGenerator& b) {
     tile.name = "Level " + std::to_string(b.genIndex);
     if (engine::GameObject* number = tile.findChild("LevelNumber"))
         if (auto* text = number->getComponent<engine::TextRenderer>()) text->text = std::to_string(b.genIndex + 1);
-    if (b.genIndex == b.maxLevelCompletedIndex + 1)
+    if (b.genIndex == b.maxLevelCompletedIndex + 1) {
         if (auto* pulse = tile.getComponent<ZoomInOut>()) pulse->loop = true;
+        // And a halo pulses behind it.
+        tile.addComponent<EnableChild>()->child = engine::Registry::findTemplate("LevelTileHalo");
+    }
     ++b.genIndex;
 }
 
