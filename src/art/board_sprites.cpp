@@ -44,6 +44,15 @@ void rimmedStadium(const std::string& name, Vec2 size) {
                           engine::Color::white());
     });
 }
+// The outline of a stadium: a ring of even width, for a switch shown off.
+void outlinedStadium(const std::string& name, Vec2 size) {
+    addSprite(name, size, [](Canvas& c) {
+        float t = std::max(2.f, std::min(c.width(), c.height()) * 0.07f);
+        float m = t * 0.5f + 1;
+        float r = std::min(c.width(), c.height()) * 0.5f - m;
+        c.strokeRoundedRect(m, m, c.width() - 2 * m, c.height() - 2 * m, r, t, engine::Color::white());
+    });
+}
 }  // namespace
 
 void registerBoardSprites() {
@@ -107,6 +116,7 @@ void registerBoardSprites() {
     roundedPanel("Bar", {5.625f, 1.0f}, 0.22f);
     stadium("Button", {2.4f, 0.8f});
     stadium("ButtonWide", {4.0f, 0.9f});
+    outlinedStadium("ButtonWideOutline", {4.0f, 0.9f});
     addShape("ButtonRound", {1.1f, 1.1f}, [](float x, float y) { return circle(x, y, 1); });
     addShape("PageDot", {0.25f, 0.25f}, [](float x, float y) { return circle(x, y, 1); });
     stadium("Underline", {1.0f, 0.06f});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/art.h"
 #include "engine/sprite.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "progress/save_level_information.h"
@@ -47,6 +48,44 @@ TEST(AudioSwitches, TogglesRewriteTheCombinedStatusCaptionsAndVolumeSprite) {
     late.addComponent<engine::AudioSource>();
     late.addComponent<CheckAudioSetting>();
     EXPECT_EQ(late.getComponent<engine::AudioSource>()->volume, 0);
+}
+
+// Each switch of the audio popup shows its state at a glance: filled while
+// on, outlined while off, whichever way it was switched and in both modes.
+TEST(AudioSwitches, ThePopupShowsEachSwitchFilledWhenOnAndOutlinedWhenOff) {
+    art::registerAll();
+    Harness h;
+    h.prefs().setFloat("MusciVolumeStatus", 0);  // switched off in an earlier run
+    h.createRunWide();
+    h.enter("MainMenu");
+    h.seconds(2);
+    ASSERT_TRUE(h.tapObject("Volume"));
+    h.frames(1);
+    engine::GameObject* popup = h.find("AudioPopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* ui = ui::findDescendant(*popup, "VolumeUi");
+    engine::GameObject* music = ui::findDescendant(*popup, "VolumeMusic");
+    auto spriteOf = [](engine::GameObject* b) { return b->getComponent<engine::SpriteRenderer>()->sprite->name; };
+    auto captionOf = [](engine::GameObject* b) { return b->findChild("Text")->getComponent<engine::TextRenderer>()->color; };
+    const engine::Color fill = ui->getComponent<engine::SpriteRenderer>()->color;
+    EXPECT_EQ(spriteOf(ui), "ButtonWide");
+    EXPECT_EQ(spriteOf(music), "ButtonWideOutline");
+    EXPECT_EQ(captionOf(music), fill) << "an off switch writes its caption in the accent colour";
+    EXPECT_NE(captionOf(ui), fill);
+
+    ASSERT_TRUE(h.tapObject("VolumeUi"));  // press and release
+    h.frames(1);
+    EXPECT_EQ(spriteOf(ui), "ButtonWideOutline");
+    ASSERT_TRUE(h.tapObject("VolumeMusic"));
+    h.frames(1);
+    EXPECT_EQ(spriteOf(music), "ButtonWide");
+    EXPECT_NE(captionOf(music), fill);
+
+    ButtonActions::toggleFlux();  // night mode keeps the look
+    h.frames(1);
+    EXPECT_EQ(spriteOf(ui), "ButtonWideOutline");
+    EXPECT_EQ(captionOf(ui), fill);
+    EXPECT_EQ(music->getComponent<engine::SpriteRenderer>()->color, fill);
 }
 
 TEST(AudioSwitches, MusicKeepsPlayingAcrossScreensAndMutingOnlySilencesIt) {

@@ -1,7 +1,11 @@
 // The popups of the level journey's flow: pause and audio switches.
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
+#include "progress/pref.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/switch_button_look.h"
+#include "theme/constants.h"
+#include "theme/design.h"
 
 namespace {
 
@@ -15,8 +19,14 @@ engine::TemplateRegistration pausePopup(Name::PFB_PAUSE_MENU, [](engine::GameObj
 
 engine::TemplateRegistration audioPopup(Name::PFB_AUDIO, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Audio", {4.6f, 4.4f});
-    popups::cardButton(card, Name::BTN_VOLUME_UI, "UI - On", 0, 3);
-    popups::cardButton(card, Name::BTN_VOLUME_MUSIC, "Music - On", 1, 3);
+    // Each switch shows its state: filled while on, outlined while off.
+    const engine::Color accent = Constants::dotColor[size_t(design::kJourneyWorld)];
+    auto* ui = popups::cardButton(card, Name::BTN_VOLUME_UI, "UI - On", 0, 3).addComponent<SwitchButtonLook>();
+    ui->key = Pref::UI_VOLUME_STATUS;
+    ui->accent = accent;
+    auto* music = popups::cardButton(card, Name::BTN_VOLUME_MUSIC, "Music - On", 1, 3).addComponent<SwitchButtonLook>();
+    music->key = Pref::MUSIC_VOLUME_STATUS;
+    music->accent = accent;
     popups::cardButton(card, "KillParent", "Close", 2, 3);
 });
 
