@@ -2,7 +2,7 @@
 //
 //   tessaline-tools catalogue generate --seed N --out DIR [--threads T]
 //   tessaline-tools catalogue verify [DIR]
-//   tessaline-tools solve LEVELTEXT
+//   tessaline-tools solve [--max-states N] [--time-limit SECONDS] LEVELTEXT
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +19,7 @@
 #include "devtools/catalogue/export_lines.h"
 #include "app/version.h"
 #include "engine/log.h"
-#include "puzzle/search/covering_path_search.h"
+#include "devtools/solve/budgeted_solve.h"
 
 namespace {
 
@@ -80,18 +80,48 @@ int verify(const std::vector<std::string>& args) {
     return result.problems.empty() ? 0 : 1;
 }
 
+constexpr int kGaveUp = 3;
+
 int solve(const std::vector<std::string>& args) {
-    if (args.size() != 1) return usage();
-    const devtools::CatalogueLevel level = devtools::parseCatalogueLevel(args[0], "0");
-    const puzzle::SearchResult found =
-        puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
-    std::cout << devtools::levelExportLine(level.rows, level.columns, level.start, level.blocked);
-    if (found.outcome != puzzle::SearchOutcome::Found) {
-        std::cerr << "no covering path (" << found.nodes << " search states)\n";
-        return 1;
+    devtools::SolveBudget budget;
+    std::string levelText;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        unsigned long long value = 0;
+        if (args[i] == "--max-states" && i + 1 < args.size() && parseNumber(args[i + 1], value) && value > 0) {
+            budget.maxStates = value;
+            ++i;
+        } else if (args[i] == "--time-limit" && i + 1 < args.size()) {
+            char* end = nullptr;
+            double seconds = std::strtod(args[i + 1].c_str(), &end);
+            if (end == args[i + 1].c_str() || *end != '\0' || !(seconds > 0) || seconds > 86400) return usage();
+            budget.maxSeconds = seconds;
+            ++i;
+        } else if (levelText.empty() && args[i].rfind("--", 0) != 0) {
+            levelText = args[i];
+        } else {
+            return usage();
+        }
     }
-    std::cout << devtools::solutionExportLine(found.path);
-    std::cerr << found.nodes << " search states\n";
+    if (levelText.empty()) return usage();
+    const devtools::CatalogueLevel level = devtools::parseCatalogueLevel(levelText, "0");
+    const devtools::SolveReport report =
+        devtools::solveWithinBudget(level.rows, level.columns, level.start, level.blocked, budget);
+    switch (report.outcome) {
+        case devtools::SolveOutcome::InvalidBoard:
+            std::cerr << "invalid board: " << report.detail << "\n";
+            return 2;
+        case devtools::SolveOutcome::GaveUp:
+            std::cerr << "gave up after " << report.states << " states (" << report.detail << ")\n";
+            return kGaveUp;
+        case devtools::SolveOutcome::NoPath:
+            std::cout << devtools::levelExportLine(level.rows, level.columns, level.start, level.blocked);
+            std::cerr << "no covering path (" << report.states << " search states)\n";
+            return 1;
+        case devtools::SolveOutcome::Found: break;
+    }
+    std::cout << devtools::levelExportLine(level.rows, level.columns, level.start, level.blocked);
+    std::cout << devtools::solutionExportLine(report.path);
+    std::cerr << report.states << " search states\n";
     return 0;
 }
 
