@@ -33,3 +33,6 @@ tessaline_script_test(first_level_played_with_keys ${TESSALINE_BOARD_SCRIPT_DIR}
 tessaline_script_test(journey_screenshots ${CMAKE_CURRENT_SOURCE_DIR}/tests/journey/scripts/journey_screenshots.txt)
 tessaline_script_test(board12_midplay_screenshot ${TESSALINE_BOARD_SCRIPT_DIR}/board12_midplay_screenshot.txt)
 tessaline_script_test(endless_restart_keeps_journey ${TESSALINE_BOARD_SCRIPT_DIR}/endless_restart_keeps_journey.txt)
+
+# The dot studio: a style chosen by swipe and tap, saved, and drawn on a board.
+tessaline_script_test(studio_style_chosen_and_drawn ${CMAKE_CURRENT_SOURCE_DIR}/tests/studio/scripts/studio_session.txt)

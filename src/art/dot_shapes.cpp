@@ -20,7 +20,7 @@ using namespace paint;
 namespace {
 constexpr float kPi = 3.14159265358979f;
 // Width of a shape's rim, in the shape's unit square.
-constexpr float kRimWidth = 0.13f;
+constexpr float kRimWidth = 0.08f;
 // Relative luminance below which a style's rim is lighter than its fill.
 constexpr float kDarkStyle = 0.1f;
 

@@ -78,3 +78,44 @@ TEST_F(Studio, EntryShowsPageOneDotSaveAndThenResetAndNothingChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Top and bottom world y of an object's sprite as drawn.
+std::pair<float, float> verticalExtent(const engine::GameObject& go) {
+    const auto* sr = go.getComponent<engine::SpriteRenderer>();
+    const float half = sr->drawSize().y * go.transform().lossyScale().y / 2;
+    const float y = go.transform().position().y;
+    return {y + half, y - half};
+}
+
+TEST_F(Studio, ThePartsStackWithoutOverlapBetweenTheBarAndTheViewBottomAtEveryWindowShape) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.rt.camera().setViewport(w, hgt);
+        openStudio();
+        const float barBottom = verticalExtent(*h.find("TopBar")).second;
+        const float previewTop = verticalExtent(*h.find("PreviewCard")).first;
+        const float previewBottom = verticalExtent(*h.find("PreviewCard")).second;
+        float gridTop = -1e9f, gridBottom = 1e9f;
+        for (engine::GameObject* t : h.rt.findAllWithTag(Tags::DOT_SHAPE)) {
+            auto [top, bottom] = verticalExtent(*t->findChild("Card"));
+            gridTop = std::max(gridTop, top);
+            gridBottom = std::min(gridBottom, bottom);
+        }
+        const float dotsTop = verticalExtent(*h.find("PageCounter")->findChild("1")).first;
+        const float dotsBottom = verticalExtent(*h.find("PageCounter")->findChild("1")).second;
+        const float buttonsTop = verticalExtent(*h.find("SaveDotStudio")).first;
+        const float buttonsBottom = verticalExtent(*h.find("SaveDotStudio")).second;
+        const float viewBottom = -h.rt.camera().visibleWorldHeight() / 2;
+        EXPECT_LT(previewTop, barBottom);
+        EXPECT_LT(gridTop, previewBottom);
+        EXPECT_LT(dotsTop, gridBottom);
+        EXPECT_LT(buttonsTop, dotsBottom);
+        EXPECT_GT(buttonsBottom, viewBottom + 0.1f);
+        // "Reset" and "Save" share one row.
+        EXPECT_NEAR(verticalExtent(*h.find("ResetDotStudio")).first, buttonsTop, 1e-4f);
+    }
+}
+
+}  // namespace

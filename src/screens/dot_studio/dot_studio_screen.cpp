@@ -21,14 +21,14 @@ using namespace studio_layout;
 constexpr engine::Color kStudioAccent{1, 0.4117647f, 0, 1};
 constexpr engine::Vec2 kStudioButton{2.3f, 0.72f};
 
-// The third page's note below its three rows, with the more-games button.
+// The third page's note below its three rows: the end of the list.
 void buildMore(engine::Runtime& rt, engine::GameObject& container) {
     engine::GameObject& more = rt.createObject("More", &container);
-    auto& note = ui::makeText(rt, "MoreText", "Your style shows on every board.", {0, 0.45f, 0}, design::kTextBody,
-                              ui::kInk, &more);
-    note.getComponent<engine::TextRenderer>()->maxWidth = 4.6f;
-    ui::makeText(rt, "MoreHint", "Looking for more puzzles?", {0, -0.05f, 0}, design::kTextBody, ui::kInk, &more);
-    ui::surfaceButton(ui::makeButton(rt, "MoreGames", "More games", "Button", {0, -0.75f, 0}, kStudioButton, &more));
+    auto& end = ui::makeText(rt, "MoreTitle", "That's all 60 styles", {0, 0.3f, 0}, design::kTextHeading, ui::kInk, &more);
+    end.getComponent<engine::TextRenderer>()->bold = true;
+    auto& note = ui::makeText(rt, "MoreText", "Save one and every board draws its dots in it, by day and by night.",
+                              {0, -0.45f, 0}, design::kTextBody, ui::kInk, &more);
+    note.getComponent<engine::TextRenderer>()->maxWidth = 4.4f;
 }
 
 void buildPreview(engine::Runtime& rt) {
