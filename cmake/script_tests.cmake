@@ -36,3 +36,15 @@ tessaline_script_test(endless_restart_keeps_journey ${TESSALINE_BOARD_SCRIPT_DIR
 
 # The dot studio: a style chosen by swipe and tap, saved, and drawn on a board.
 tessaline_script_test(studio_style_chosen_and_drawn ${CMAKE_CURRENT_SOURCE_DIR}/tests/studio/scripts/studio_session.txt)
+
+# The disc demo from the main menu to level 1, level 0 solved by taps read
+# from the discs section of a dump (tests/discdemo/scripts/run_disc_session.cmake).
+set(TESSALINE_DISC_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/discdemo/scripts)
+add_test(NAME script.disc_demo_session
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:tessaline>
+    -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/script-data/disc_demo_session
+    -DSTART=${TESSALINE_DISC_SCRIPT_DIR}/disc_session_start.txt
+    -P ${TESSALINE_DISC_SCRIPT_DIR}/run_disc_session.cmake)
+set_tests_properties(script.disc_demo_session PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 120)

@@ -24,8 +24,9 @@ float wedgeUp(float x, float y) {
     return intersect(circle(x, y, kPieRadius), diagonals);
 }
 
-// Marks cut out of the wedge, so the plate shows through: none, one dot,
-// two dots, a bar. Centred on the wedge's middle.
+// The mark of each pie colour, centred on the wedge's middle: none, one dot,
+// two dots, a bar. The light colours carry it dark (a shade of their own
+// hue once tinted); the dark purple has it cut out, so the light plate shows.
 float mark(int colour, float x, float y) {
     const float cy = 0.55f;
     switch (colour) {
@@ -42,9 +43,18 @@ std::string discPieSpriteName(int colour) { return "DiscPie" + std::to_string(co
 
 void registerDiscSprites() {
     addShape("DiscPlate", kDisc, [](float x, float y) { return circle(x, y, 1); });
-    for (int colour = 0; colour < 4; ++colour)
-        addShape(discPieSpriteName(colour), kDisc,
-                 [colour](float x, float y) { return cut(wedgeUp(x, y), mark(colour, x, y)); });
+    const engine::Color markShade{0.32f, 0.32f, 0.32f, 1};
+    for (int colour = 0; colour < 4; ++colour) {
+        if (colour == 3) {
+            addShape(discPieSpriteName(colour), kDisc,
+                     [colour](float x, float y) { return cut(wedgeUp(x, y), mark(colour, x, y)); });
+            continue;
+        }
+        addSprite(discPieSpriteName(colour), kDisc, [colour, markShade](engine::Canvas& c) {
+            fill(c, [](float x, float y) { return wedgeUp(x, y); });
+            fill(c, [colour](float x, float y) { return mark(colour, x, y); }, markShade);
+        });
+    }
     // The icon: a ring with four wedges of fixed colours, for menus and bars.
     addSprite("DiscIcon", {1, 1}, [](engine::Canvas& c) {
         const engine::Color colours[4] = {

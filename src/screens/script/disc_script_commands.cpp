@@ -1,7 +1,10 @@
-// The `discs` section of a scripted-session dump on "SpindraDemo": each disc
-// of the screen (name, cell, actualRotaion, initialRotaion, pieColor,
-// whether DiscSolved) and the demo's levelIndex, discardInput, move count and
-// whether the board is solved. Null on other screens.
+// Scripted-session words for the disc demo: `disc-level N` sets the index
+// the next visit of "SpindraDemo" shows (-1 tutorial, 3 the prompt),
+// `disc-solve` runs the board's own solve, and the `discs` section of a dump
+// holds each disc of the screen (name, cell, actualRotaion, initialRotaion,
+// pieColor, whether DiscSolved) and the demo's levelIndex, discardInput,
+// move count and whether the board is solved (null on other screens).
+#include <stdexcept>
 #include <string>
 
 #include "discdemo/board/brain.h"
@@ -9,6 +12,7 @@
 #include "discdemo/flow/gameplay_manager.h"
 #include "engine/runtime.h"
 #include "engine/script/script_extensions.h"
+#include "discdemo/levels/level_config.h"
 #include "screens/scene.h"
 
 namespace {
@@ -21,6 +25,38 @@ nlohmann::json cellOf(const std::string& name) {
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return nullptr;
     return std::stoi(digits);
 }
+
+// The index of `disc-level INDEX`; a bad word is a script error found before the run.
+int discLevelArg(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw std::invalid_argument("usage: disc-level INDEX");
+    size_t used = 0;
+    int index = 0;
+    try {
+        index = std::stoi(args[0], &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != args[0].size() || index < -1 || index >= LevelConfig::getTotalLevelCount())
+        throw std::invalid_argument("disc level must be -1 … " + std::to_string(LevelConfig::getTotalLevelCount() - 1));
+    return index;
+}
+
+void noArgs(const std::vector<std::string>& args) {
+    if (!args.empty()) throw std::invalid_argument("usage: disc-solve");
+}
+
+engine::ScriptCommandRegistration discLevel(
+    "disc-level", [](engine::Runtime&, const std::vector<std::string>& args) { GameplayManager::levelIndex = discLevelArg(args); },
+    [](const std::vector<std::string>& args) { discLevelArg(args); });
+
+engine::ScriptCommandRegistration discSolve("disc-solve", [](engine::Runtime& rt, const std::vector<std::string>& args) {
+    noArgs(args);
+    engine::GameObject* creator = rt.findWithTag("Creator");
+    auto* flow = creator ? creator->getComponent<GameplayManager>() : nullptr;
+    Brain* brain = flow ? flow->brain() : nullptr;
+    if (!brain) throw std::invalid_argument("no disc board on this screen");
+    brain->SolveLevel();
+}, noArgs);
 
 engine::ScriptSectionRegistration discs("discs", [](engine::Runtime& rt) -> nlohmann::json {
     if (Scene::CURRENT_SCENE != Scene::SPINDRA_DEMO) return nullptr;

@@ -1,0 +1,60 @@
+# The scripted disc session: runs the start of the session (main menu to
+# level 0) and reads the discs of level 0 from its last dump; then runs the
+# whole session again from a fresh data folder with the same seed, now with
+# the taps that turn each disc back to rotation 0, and checks that level 0
+# completes and level 1 follows.
+#   cmake -DGAME=... -DDATA_DIR=... -DSTART=disc_session_start.txt -P run_disc_session.cmake
+function(run_game script out_var)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+  execute_process(
+    COMMAND "${GAME}" --headless --seed 1 --script "${script}" --data-dir "${DATA_DIR}"
+    WORKING_DIRECTORY "${DATA_DIR}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script} exited with ${rc}\n--- stdout\n${out}\n--- stderr\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+run_game("${START}" start_out)
+# The last line that is a JSON object is the dump at level 0.
+string(REGEX MATCHALL "{[^\n]*}" dumps "${start_out}")
+list(LENGTH dumps dump_count)
+if(dump_count EQUAL 0)
+  message(FATAL_ERROR "no dump in the start of the session:\n${start_out}")
+endif()
+list(GET dumps -1 dump)
+string(JSON disc_count LENGTH "${dump}" discs discs)
+if(disc_count LESS 1)
+  message(FATAL_ERROR "level 0 shows no discs:\n${dump}")
+endif()
+
+file(READ "${START}" session)
+string(APPEND session "\n# Level 0, solved by turning every disc back to rotation 0.\n")
+math(EXPR last "${disc_count} - 1")
+set(taps 0)
+foreach(i RANGE ${last})
+  string(JSON name GET "${dump}" discs discs ${i} name)
+  string(JSON rotation GET "${dump}" discs discs ${i} actualRotaion)
+  math(EXPR turns "(4 - ${rotation}) % 4")
+  if(turns GREATER 0)
+    foreach(t RANGE 1 ${turns})
+      string(APPEND session "tap-object ${name}\nwait 0.15\n")
+      math(EXPR taps "${taps} + 1")
+    endforeach()
+  endif()
+endforeach()
+if(taps EQUAL 0)
+  message(FATAL_ERROR "seed 1 left level 0 unturned; the session needs at least one tap")
+endif()
+# A disc with repeated colours may match before it is back at 0, so the
+# board can report before the last tap (later taps are then ignored).
+string(APPEND session "wait 0.3\n")
+string(APPEND session "expect discs.boardSolved true\nexpect discs.completing true\n")
+string(APPEND session "wait 2\nexpect screen SpindraDemo\nexpect discs.levelIndex 1\nexpect discs.moves 0\n")
+string(APPEND session "expect discs.boardSolved false\ndump\n")
+set(full "${DATA_DIR}-session.txt")
+file(WRITE "${full}" "${session}")
+run_game("${full}" full_out)
+message(STATUS "level 0 solved with ${taps} taps read from the discs section; level 1 shown")
