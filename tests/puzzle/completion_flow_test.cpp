@@ -1,6 +1,7 @@
 #include "analytics/level_stats/level_stats.h"
 #include "board_fixture.h"
 #include "engine/registry.h"
+#include "progress/endless/dot_infinity_counter.h"
 #include "puzzle/ads/ads_controller.h"
 #include "analytics/clients/analytics_client.h"
 #include "screens/scene.h"
@@ -84,9 +85,25 @@ TEST_F(CompletionFlow, WithAnAdTheCompletionWaitsForTheCardToClose) {
 
 TEST_F(CompletionFlow, EndlessBoardsSaveNothingAndLoadAnotherRandomBoard) {
     play("DotInfinity");
+    const int counterBefore = DotInfinityCounter::counter;
     completeThreeByThree();
-    h.frames(1);
+    // The "Solved" moment: the win's steps are done (sound, board won and
+    // closed, next level drawn) and the solved board stays in view.
+    BrainOfGame* solved = &brain();
+    EXPECT_TRUE(solved->playerWonGame);
+    EXPECT_FALSE(solved->isInputEnabled);
+    int wins = 0;
+    for (auto& s : h.rt.soundsPlayed()) wins += s.clip == "Win";
+    EXPECT_EQ(wins, 1);
+    ASSERT_NE(h.find("Solved"), nullptr);
+    EXPECT_EQ(h.find("Solved")->getComponent<engine::TextRenderer>()->text, "Solved");
+    h.seconds(BrainOfGame::kEndlessSolvedSeconds - 0.1f);
+    EXPECT_EQ(BrainOfGame::find(), solved);
+    EXPECT_EQ(DotInfinityCounter::counter, counterBefore);
+    h.seconds(0.15f);
     EXPECT_EQ(Scene::CURRENT_SCENE, "DotInfinity");
+    EXPECT_EQ(DotInfinityCounter::counter, counterBefore + 1);
+    EXPECT_EQ(h.find("Solved"), nullptr);
     EXPECT_FALSE(h.prefs().hasKey("World1LevelCompleted"));
     EXPECT_EQ(h.prefs().getInt("session", 0), 0);
     EXPECT_NE(BrainOfGame::find(), nullptr);

@@ -49,6 +49,9 @@ public:
     static inline float levelStartTime = 0;
     static inline int levelCompletedThisSession = 0;
     static inline int adAfterNLevel = 5;
+    // On "DotInfinity" the solved board stays this long (its "Solved"
+    // moment) before the next board is entered.
+    static constexpr float kEndlessSolvedSeconds = 0.9f;
 
     // On "DotInfinity" and "InteractiveTutorial" the prompt and the set-up
     // run at creation; on "GamePlay" when the screen is entered.

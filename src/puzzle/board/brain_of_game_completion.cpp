@@ -38,6 +38,7 @@ engine::Routine BrainOfGame::completionRoutine() {
         playerWonGame = true;
         isInputEnabled = false;
         progress()->saveRandomLevel();
+        co_await engine::WaitForSeconds{kEndlessSolvedSeconds};
         Scene::loadLevel(Scene::DOT_INFINITY);
     }
 }

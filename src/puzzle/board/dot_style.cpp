@@ -41,4 +41,9 @@ engine::SpriteRef studioShape(int styleIndex) {
     return engine::SpriteLibrary::find(Constants::spriteNameOfIndex(styleIndex));
 }
 
+engine::Color pieceColor(engine::SettingsStore& store, int world) {
+    if (std::optional<int> style = activeStyle(store)) return studioColor(*style);
+    return worldColor(world);
+}
+
 }  // namespace dot_style

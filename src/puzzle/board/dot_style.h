@@ -23,6 +23,9 @@ engine::Color worldColor(int world);
 // Colour `styleIndex` of the studio palette on the screen (DotStudioColor),
 // or of the built-in table when the screen carries none.
 engine::Color studioColor(int styleIndex);
+// The colour the pieces of a board of `world` show: the active studio
+// style's, else the world's.
+engine::Color pieceColor(engine::SettingsStore& store, int world);
 // The studio's shape sprite of a style, or null when the art has none.
 engine::SpriteRef studioShape(int styleIndex);
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/brain_of_game.h"
@@ -11,10 +10,7 @@
 void HeadMarker::Start() {
     // The same colour as the pieces: the world's, or the chosen studio style's.
     SaveLevelInformation* store = SaveLevelInformation::find();
-    pieceColor_ = dot_style::worldColor(store ? store->worldNum : 0);
-    auto& prefs = runtime().settings();
-    if (prefs.getInt(Pref::IS_DOT_STUDIO_ACTIVATED, 0) != 0)
-        pieceColor_ = dot_style::studioColor(prefs.getInt(Pref::DOT_STUDIO_SELECTED_SHAPE_INDEX, 0));
+    pieceColor_ = dot_style::pieceColor(runtime().settings(), store ? store->worldNum : 0);
     if (auto* sr = getComponent<engine::SpriteRenderer>()) sr->setEnabled(false);
 }
 

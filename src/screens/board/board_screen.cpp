@@ -10,6 +10,7 @@
 #include "screens/board/board_framing.h"
 #include "screens/board/generator.h"
 #include "screens/board/undo_hold.h"
+#include "screens/board/win_celebration.h"
 #include "screens/dot_studio/dot_studio_color.h"
 #include "screens/provider.h"
 #include "screens/ui/screen_chrome.h"
@@ -115,6 +116,9 @@ engine::GameObject& build(engine::Runtime& rt, const std::string& title, bool st
     glow->sprite = engine::SpriteLibrary::find("HeadGlow");
     glow->sortingOrder = 1;
     headMarker.addComponent<HeadMarker>();
+
+    // The ripple and burst of a solved board, over the pieces.
+    rt.createObject("WinCelebration").addComponent<WinCelebration>();
 
     topBar(rt, title);
 

@@ -26,8 +26,12 @@ engine::ScreenRegistration gamePlay("GamePlay", [](engine::Runtime& rt) {
 
 engine::ScreenRegistration dotInfinity("DotInfinity", [](engine::Runtime& rt) {
     board_screen::build(rt, "Dot Infinity");
-    // The streak counter between the bar's icons: three digits.
-    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000", {0, board_screen::iconRowY(rt), 0},
+    // The streak counter, three digits, beside the screen's name on the row
+    // below the icons (the icon row has no room left between its groups).
+    if (engine::GameObject* name = ui::findDescendant(*rt.find("TopBar"), "LevelName"))
+        name->transform().localPosition.x = -0.55f;
+    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000",
+                                 {1.45f, board_screen::iconRowY(rt) - board_screen::kTitleDrop, 0},
                                  design::kTextHeading, ui::kAccent);
     counter.getComponent<engine::TextRenderer>()->bold = true;
     counter.addComponent<DotInfinityCounter>();
