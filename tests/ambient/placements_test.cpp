@@ -8,7 +8,10 @@
 #include "art/art.h"
 #include "motion/ambient/random_rotator.h"
 #include "motion/ambient/zoom_in_out.h"
+#include "progress/pref.h"
 #include "progress/save_level_information.h"
+#include "screens/provider.h"
+#include "screens/ui/ui_kit.h"
 #include "support/harness.h"
 
 namespace {
@@ -62,6 +65,39 @@ TEST_F(Placements, WorldPulsesAHaloBehindTheNextLevelOnly) {
     EXPECT_EQ(h.find("Level 3Fade")->transform().position(), tile + engine::Vec3(0, 0, 10));
     h.enter("MainMenu");
     EXPECT_EQ(h.find("Level 3Fade"), nullptr) << "gone with its screen";
+}
+
+// Seconds after the popup's creation at which each named button shows.
+std::vector<double> buttonTimes(Harness& h, const std::string& popup, const std::vector<std::string>& buttons) {
+    engine::GameObject& root = h.rt.instantiateAt(Provider::getTemplate(popup), {0, 0, 0});
+    const double created = h.rt.time();
+    std::vector<double> shown(buttons.size(), -1);
+    for (int frame = 0; frame < 40; ++frame) {
+        h.frames(1);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            engine::GameObject* b = ui::findDescendant(root, buttons[i]);
+            if (shown[i] < 0 && b && !b->isDestroyed() && b->activeInHierarchy()) shown[i] = h.rt.time() - created;
+        }
+    }
+    return shown;
+}
+
+TEST_F(Placements, PopupsShowTheirButtonsOneAfterAnother) {
+    h.enter("GamePlay");
+    const auto pause = buttonTimes(h, "PausePopup", {"KillParent", "Restart", "Volume", "OpenMainMenuG2MM"});
+    for (size_t i = 0; i < pause.size(); ++i) EXPECT_NEAR(pause[i], 1 / 60.0 + 0.1 * double(i), 1 / 60.0 + 1e-6) << i;
+    EXPECT_LT(pause[0], pause[1]);
+    EXPECT_LT(pause[2], pause[3]);
+}
+
+TEST_F(Placements, AButtonTheExitRulesRemoveIsNotShownAgain) {
+    h.prefs().setInt(Pref::IS_GAME_RATED, 1);
+    h.enter("MainMenu");
+    const auto exit = buttonTimes(h, "GameExitPopup", {"Exit", "Rate", "KillParent"});
+    EXPECT_GE(exit[0], 0);
+    EXPECT_LT(exit[1], 0) << "removed once the game is rated";
+    EXPECT_GT(exit[2], exit[0]);
+    EXPECT_FALSE(h.log.containsSubstring("rror"));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct RestartInPlace : ::testing::Test {
             ASSERT_TRUE(h.tapObject("Pause"));
             engine::GameObject* popup = h.find("PausePopup(Clone)");
             ASSERT_NE(popup, nullptr);
-            h.frames(1);
+            h.seconds(0.3f);  // its buttons appear one after another
             engine::GameObject* button = ui::findDescendant(*popup, "Restart");
             ASSERT_NE(button, nullptr);
             h.tap(button->transform().position());

@@ -60,7 +60,7 @@ TEST(AudioSwitches, ThePopupShowsEachSwitchFilledWhenOnAndOutlinedWhenOff) {
     h.enter("MainMenu");
     h.seconds(2);
     ASSERT_TRUE(h.tapObject("Volume"));
-    h.frames(1);
+    h.seconds(0.3f);  // its buttons appear one after another
     engine::GameObject* popup = h.find("AudioPopup(Clone)");
     ASSERT_NE(popup, nullptr);
     engine::GameObject* ui = ui::findDescendant(*popup, "VolumeUi");

@@ -3,6 +3,7 @@
 #include "screens/buttons/name.h"
 #include "progress/pref.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/reveal_in_turn.h"
 #include "screens/popups/switch_button_look.h"
 #include "theme/constants.h"
 #include "theme/design.h"
@@ -11,23 +12,26 @@ namespace {
 
 engine::TemplateRegistration pausePopup(Name::PFB_PAUSE_MENU, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Paused", {4.6f, 5.6f});
-    popups::cardButton(card, "KillParent", "Resume", 0, 4);
-    popups::cardButton(card, Name::BTN_RESTART, "Restart", 1, 4);
-    popups::cardButton(card, Name::BTN_VOLUME, "Audio", 2, 4);
-    popups::cardButton(card, Name::BTN_OPEN_MAIN_MENU + Name::GAMEPLAY_TO_MAIN_MENU, "Main Menu", 3, 4);
+    popups::revealInTurn(root, {&popups::cardButton(card, "KillParent", "Resume", 0, 4),
+                                &popups::cardButton(card, Name::BTN_RESTART, "Restart", 1, 4),
+                                &popups::cardButton(card, Name::BTN_VOLUME, "Audio", 2, 4),
+                                &popups::cardButton(card, Name::BTN_OPEN_MAIN_MENU + Name::GAMEPLAY_TO_MAIN_MENU,
+                                                    "Main Menu", 3, 4)});
 });
 
 engine::TemplateRegistration audioPopup(Name::PFB_AUDIO, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Audio", {4.6f, 4.4f});
     // Each switch shows its state: filled while on, outlined while off.
     const engine::Color accent = Constants::dotColor[size_t(design::kJourneyWorld)];
-    auto* ui = popups::cardButton(card, Name::BTN_VOLUME_UI, "UI - On", 0, 3).addComponent<SwitchButtonLook>();
+    auto& uiButton = popups::cardButton(card, Name::BTN_VOLUME_UI, "UI - On", 0, 3);
+    auto* ui = uiButton.addComponent<SwitchButtonLook>();
     ui->key = Pref::UI_VOLUME_STATUS;
     ui->accent = accent;
-    auto* music = popups::cardButton(card, Name::BTN_VOLUME_MUSIC, "Music - On", 1, 3).addComponent<SwitchButtonLook>();
+    auto& musicButton = popups::cardButton(card, Name::BTN_VOLUME_MUSIC, "Music - On", 1, 3);
+    auto* music = musicButton.addComponent<SwitchButtonLook>();
     music->key = Pref::MUSIC_VOLUME_STATUS;
     music->accent = accent;
-    popups::cardButton(card, "KillParent", "Close", 2, 3);
+    popups::revealInTurn(root, {&uiButton, &musicButton, &popups::cardButton(card, "KillParent", "Close", 2, 3)});
 });
 
 }  // namespace

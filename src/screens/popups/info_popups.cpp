@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/reveal_in_turn.h"
 #include "screens/popups/win_text_manager.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/design.h"
@@ -22,8 +23,10 @@ engine::GameObject& body(engine::GameObject& card, const std::string& text, floa
 engine::TemplateRegistration collaborate(Name::PFB_COLLABORATE, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Let's Team Up", {4.8f, 4.6f});
     body(card, "You make games, music or art,\nor run a puzzle club?\nWe would love to hear from you.", 0.95f);
-    popups::cardButton(card, Name::BTN_COLLABORATE_CONTACT, "Write to us", 0, 2).transform().localPosition.y -= 0.55f;
-    popups::cardButton(card, Name::BTN_KILL_PARENT, "Close", 1, 2).transform().localPosition.y -= 0.55f;
+    auto& contact = popups::cardButton(card, Name::BTN_COLLABORATE_CONTACT, "Write to us", 0, 2);
+    auto& close = popups::cardButton(card, Name::BTN_KILL_PARENT, "Close", 1, 2);
+    for (engine::GameObject* b : {&contact, &close}) b->transform().localPosition.y -= 0.55f;
+    popups::revealInTurn(root, {&contact, &close});
 });
 
 engine::TemplateRegistration solverEarned(Name::PFB_SOLVER_EARNED, [](engine::GameObject& root) {
@@ -41,9 +44,12 @@ engine::TemplateRegistration solverEarned(Name::PFB_SOLVER_EARNED, [](engine::Ga
 engine::TemplateRegistration gameExit(Name::PFB_GAME_EXIT, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Leave Tessaline?", {4.6f, 5.0f});
     body(card, "Your progress is saved.", 1.35f);
-    popups::cardButton(card, Name::BTN_EXIT, "Exit", 0, 3).transform().localPosition.y -= 0.2f;
-    popups::cardButton(card, Name::BTN_RATE, "Rate Us First", 1, 3).transform().localPosition.y -= 0.2f;
-    popups::cardButton(card, Name::BTN_KILL_PARENT, "Stay", 2, 3).transform().localPosition.y -= 0.2f;
+    auto& exit = popups::cardButton(card, Name::BTN_EXIT, "Exit", 0, 3);
+    auto& rate = popups::cardButton(card, Name::BTN_RATE, "Rate Us First", 1, 3);
+    auto& stay = popups::cardButton(card, Name::BTN_KILL_PARENT, "Stay", 2, 3);
+    for (engine::GameObject* b : {&exit, &rate, &stay}) b->transform().localPosition.y -= 0.2f;
+    // "Rate" is skipped once the PopupManager has removed it.
+    popups::revealInTurn(root, {&exit, &rate, &stay});
 });
 
 }  // namespace
