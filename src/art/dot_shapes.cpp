@@ -13,6 +13,7 @@
 #include "art/sprites.h"
 #include "theme/constants.h"
 #include "theme/contrast.h"
+#include "theme/flux.h"
 
 namespace art {
 using namespace paint;
@@ -21,8 +22,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // Width of a shape's rim, in the shape's unit square.
 constexpr float kRimWidth = 0.08f;
-// Relative luminance below which a style's rim is lighter than its fill.
-constexpr float kDarkStyle = 0.1f;
+// A style whose colour parts from the night background by less than this
+// contrast ratio gets a rim lighter than its colour, any other a darker one.
+constexpr float kRimContrast = 2.f;
 
 Sdf poly(std::vector<engine::Vec2> pts, float rounding = 0) {
     return [pts = std::move(pts), rounding](float x, float y) { return polygon(x, y, pts) - rounding; };
@@ -189,9 +191,9 @@ engine::Color dotShapeFill(int index) {
 
 engine::Color dotShapeRim(int index) {
     // Pale and mid colours get a darker rim of their own hue, which shows on
-    // white; the darkest get a lighter one, which shows on the night grey.
+    // white; the dark ones a lighter one, which shows on the night grey.
     const engine::Color c = dotShapeFill(index);
-    if (contrast::relativeLuminance(c) < kDarkStyle) {
+    if (contrast::ratio(c, Flux::NIGHT_BACKGROUND) < kRimContrast) {
         auto lift = [](float v) { return v + (1 - v) * 0.5f; };
         return {lift(c.r), lift(c.g), lift(c.b), 1};
     }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "art/art.h"
+#include "theme/contrast.h"
+#include "theme/flux.h"
 #include "engine/audio.h"
 #include "engine/sprite.h"
 
@@ -94,6 +97,35 @@ TEST(Art, DotShapesAreSixtyDistinctCentredShapesInsideTheirCell) {
                 diff += (shapes[a].alpha[i] > 127) != (shapes[b].alpha[i] > 127);
             EXPECT_GT(diff, 48 * 48 / 25) << art::dotShapeName(int(a)) << " looks like " << art::dotShapeName(int(b));
         }
+}
+
+// A path piece draws its style's shape untinted, so the shape carries its
+// colour: the palette colour inside and a rim that parts the shape from the
+// white day and the grey night background, whichever the colour.
+TEST(Art, DotShapesArePaintedInTheirStyleColourWithARimThatShowsOnBothBackgrounds) {
+    art::registerAll();
+    for (int i = 0; i < art::kDotShapeCount; ++i) {
+        const std::string name = art::dotShapeName(i);
+        engine::Canvas c(64, 64);
+        engine::SpriteLibrary::find(name)->painter(c);
+        const auto rgb = [](uint32_t px) { return std::array<int, 3>{int(px & 255), int(px >> 8 & 255), int(px >> 16 & 255)}; };
+        const auto near = [](std::array<int, 3> a, engine::Color b) {
+            return std::abs(a[0] - int(std::lround(b.r * 255))) <= 2 && std::abs(a[1] - int(std::lround(b.g * 255))) <= 2 &&
+                   std::abs(a[2] - int(std::lround(b.b * 255))) <= 2;
+        };
+        int fill = 0, rim = 0;
+        for (uint32_t px : c.pixels()) {
+            if ((px >> 24) < 250) continue;
+            fill += near(rgb(px), art::dotShapeFill(i));
+            rim += near(rgb(px), art::dotShapeRim(i));
+        }
+        EXPECT_GT(fill, 40) << name << " shows little of its colour";
+        EXPECT_GT(rim, 40) << name << " has no rim";
+        for (engine::Color bg : {Flux::DAY_BACKGROUND, Flux::NIGHT_BACKGROUND}) {
+            const float best = std::max(contrast::ratio(art::dotShapeFill(i), bg), contrast::ratio(art::dotShapeRim(i), bg));
+            EXPECT_GE(best, 2.f) << name << " fades into the background";
+        }
+    }
 }
 
 TEST(Art, SoundsAreMonoClipsThatStartAndEndSilently) {

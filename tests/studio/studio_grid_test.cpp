@@ -119,3 +119,24 @@ TEST_F(Studio, ThePartsStackWithoutOverlapBetweenTheBarAndTheViewBottomAtEveryWi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Studio, AfterTheWindowWidensThePageInViewStaysCentredAndTheOthersStayOut) {
+    openStudio();
+    manager().swipeTo(1);
+    h.seconds(0.3f);
+    h.rt.camera().setViewport(720, 960);
+    h.frames(1);
+    const float half = viewWidth() / 2;
+    auto x = [&](int n) { return tile(n).transform().position().x; };
+    EXPECT_NEAR(x(24) + x(27), 0, 1e-4f);
+    EXPECT_NEAR(manager().screenSize.x, viewWidth(), 1e-4f);
+    for (int n : {3, 23, 48}) EXPECT_GT(std::abs(x(n)), half + 0.5f) << n;
+    swipe(-150);
+    EXPECT_EQ(manager().currentScreen, 2);
+    EXPECT_NEAR(x(48) + x(51), 0, 1e-4f);
+    EXPECT_NEAR(h.find("More")->transform().position().x, 0, 1e-4f);
+}
+
+}  // namespace

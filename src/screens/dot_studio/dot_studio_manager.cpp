@@ -6,6 +6,7 @@
 #include "motion/motion_utils.h"
 #include "progress/pref.h"
 #include "puzzle/board/dot_style.h"
+#include "screens/dot_studio/dot_shape_grid_creator.h"
 #include "screens/dot_studio/style_preview.h"
 #include "screens/scene.h"
 #include "screens/selection/page_counter_manager.h"
@@ -85,9 +86,31 @@ void DotStudioManager::swipeRight() {
     if (currentScreen != kPageCount - 1) swipeTo(currentScreen + 1);
 }
 
+void DotStudioManager::followViewWidth() {
+    const float width = runtime().camera().visibleWorldWidth();
+    const float shift = width - screenSize.x;
+    if (std::fabs(shift) < 1e-4f) return;
+    findTiles();
+    auto move = [](engine::GameObject& go, float dx) {
+        engine::Vec3 p = go.transform().position();
+        go.transform().setPosition({p.x + dx, p.y, p.z});
+    };
+    for (const engine::ObjectRef& ref : dotShapeArr)
+        if (engine::GameObject* tile = ref.get()) {
+            const int n = indexFromTileName(tile->name);
+            if (n >= 0) move(*tile, shift * float(n / DotShapeGridCreator::kPerPage));
+        }
+    if (engine::GameObject* more = runtime().find("More")) move(*more, shift * float(kPageCount - 1));
+    screenSize = {width, runtime().camera().visibleWorldHeight()};
+    if (swipe_.valid()) stopCoroutine(swipe_);
+    if (engine::GameObject* container = dotStudioItemContainer.get())
+        container->transform().setPosition({-width * float(currentScreen), 0, 0});
+}
+
 void DotStudioManager::Update() {
     engine::Runtime& rt = runtime();
     engine::Input& input = rt.input();
+    followViewWidth();
     if (rt.platform().kind == engine::PlatformKind::TouchDevice) {
         if (input.touchCount() > 0) {
             const engine::Touch& t = input.touch(0);

@@ -49,6 +49,9 @@ public:
     static int indexFromTileName(const std::string& name);
 
 private:
+    // The window changed width: the pages move to the new view width apart
+    // and the page in view is put back in view.
+    void followViewWidth();
     void findTiles();
     void showChosen(engine::GameObject& tile, bool chosen);
     engine::RoutineHandle swipe_, zoom_;
