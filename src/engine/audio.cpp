@@ -29,7 +29,7 @@ void AudioSource::play() {
     auto& dev = runtime().audio();
     if (voice_ >= 0) dev.stop(voice_);
     voice_ = dev.play(clip, mute ? 0.f : volume, loop);
-    runtime().soundsPlayed().push_back({clip->name, gameObject().name, mute ? 0.f : volume, false, runtime().time()});
+    runtime().recordSound({clip->name, gameObject().name, mute ? 0.f : volume, false, runtime().time()});
 }
 
 void AudioSource::playOneShot(const AudioClipRef& c, float volumeScale) {
@@ -38,7 +38,7 @@ void AudioSource::playOneShot(const AudioClipRef& c, float volumeScale) {
     auto& dev = runtime().audio();
     std::erase_if(oneShots_, [&](int id) { return !dev.isPlaying(id); });
     oneShots_.push_back(dev.play(c, v, false));
-    runtime().soundsPlayed().push_back({c->name, gameObject().name, v, true, runtime().time()});
+    runtime().recordSound({c->name, gameObject().name, v, true, runtime().time()});
 }
 
 void AudioSource::stop() {

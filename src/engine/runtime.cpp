@@ -24,7 +24,11 @@ public:
         auto it = voices_.find(voice);
         return it != voices_.end() && (it->second.loop || now_ < it->second.end);
     }
-    void advance(double s) override { now_ += s; }
+    void advance(double s) override {
+        now_ += s;
+        // A finished voice is forgotten, so a long session keeps no trail of them.
+        std::erase_if(voices_, [this](const auto& v) { return !v.second.loop && now_ >= v.second.end; });
+    }
 
 private:
     struct Voice { double end; bool loop; };
@@ -337,6 +341,14 @@ void Runtime::endOfFrame() {
                     routines_.end());
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& v) { return v.cancelled; }),
                    invokes_.end());
+}
+
+void Runtime::recordSound(PlayedSound s) {
+    if (sounds_.size() >= 2 * kSoundsKept) {
+        sounds_.erase(sounds_.begin(), sounds_.begin() + std::ptrdiff_t(kSoundsKept));
+        soundsDropped_ += kSoundsKept;
+    }
+    sounds_.push_back(std::move(s));
 }
 
 bool Runtime::flushSettings() {

@@ -125,7 +125,13 @@ public:
     void setPlatform(std::unique_ptr<Platform> p);
     AudioDevice& audio() { return *audio_; }
     void setAudioDevice(std::unique_ptr<AudioDevice> d);
+    // The most recent sounds started (at least the last kSoundsKept), for
+    // tests and scripted runs; older ones are dropped so a long session stays
+    // flat. soundsDropped() counts those dropped since the start.
+    static constexpr size_t kSoundsKept = 4096;
     std::vector<PlayedSound>& soundsPlayed() { return sounds_; }
+    void recordSound(PlayedSound s);
+    unsigned long long soundsDropped() const { return soundsDropped_; }
 
     // --- used by components ---
     RoutineHandle startRoutine(Component& owner, Routine routine);
@@ -196,6 +202,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<AudioDevice> audio_;
     std::vector<PlayedSound> sounds_;
+    unsigned long long soundsDropped_ = 0;
     Runtime* previous_ = nullptr;
 };
 

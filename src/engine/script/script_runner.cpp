@@ -88,14 +88,20 @@ std::pair<std::string, std::string> keyAndValue(const ScriptLine& line, const ch
 
 enum PointerKind { kDown, kMove, kTap };
 
+// Sounds started so far in the run, those dropped from the record included.
+unsigned long long soundSerial(Runtime& rt) { return rt.soundsDropped() + rt.soundsPlayed().size(); }
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(Runtime& rt, std::ostream& out, std::ostream& err) : rt_(rt), out_(out), err_(err) {
     screenshot_ = [](Runtime& r, const std::string& path) {
         return sdl::renderScreenshot(r, r.camera().pixelWidth(), r.camera().pixelHeight(), path);
     };
-    logSink_ = Log::addSink([this](const LogLine& line) { logSinceDump_.push_back(line.text); });
-    soundsAtDump_ = rt_.soundsPlayed().size();
+    logSink_ = Log::addSink([this](const LogLine& line) {
+        logSinceDump_.push_back(line.text);
+        if (logSinceDump_.size() > kLogLinesKept) logSinceDump_.pop_front();
+    });
+    soundsAtDump_ = soundSerial(rt_);
 }
 
 ScriptRunner::~ScriptRunner() { Log::removeSink(logSink_); }
@@ -258,7 +264,7 @@ void ScriptRunner::execute(const ScriptLine& line) {
         out_ << snapshot().dump() << "\n";
         out_.flush();
         logSinceDump_.clear();
-        soundsAtDump_ = rt_.soundsPlayed().size();
+        soundsAtDump_ = soundSerial(rt_);
     } else if (c == "expect") expect(line);
     else if (c == "expect-log") expectLog(line);
     else if (c == "screenshot") takeScreenshot(line);
@@ -303,10 +309,11 @@ nlohmann::json ScriptRunner::snapshot() const {
     dump["time"] = dumpNumber(float(rt_.time()));
     dump["objects"] = dumpObjects(rt_);
     dump["prefs"] = dumpPrefs(rt_.settings());
-    dump["log"] = logSinceDump_;
+    dump["log"] = nlohmann::json(std::vector<std::string>(logSinceDump_.begin(), logSinceDump_.end()));
     nlohmann::json sounds = nlohmann::json::array();
     auto& played = rt_.soundsPlayed();
-    for (size_t i = soundsAtDump_; i < played.size(); ++i)
+    size_t first = soundsAtDump_ > rt_.soundsDropped() ? size_t(soundsAtDump_ - rt_.soundsDropped()) : 0;
+    for (size_t i = first; i < played.size(); ++i)
         sounds.push_back({{"clip", played[i].clip}, {"object", played[i].object}});
     dump["sounds"] = std::move(sounds);
     for (auto& [name, section] : ScriptExtensions::sections()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -29,6 +30,7 @@ enum ExitCode : int {
 class ScriptRunner {
 public:
     using Screenshot = std::function<bool(Runtime&, const std::string& pngPath)>;
+    static constexpr size_t kLogLinesKept = 10000;
 
     ScriptRunner(Runtime& rt, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
@@ -58,8 +60,10 @@ private:
     std::ostream& err_;
     Screenshot screenshot_;
     int logSink_ = 0;
-    std::vector<std::string> logSinceDump_;
-    size_t soundsAtDump_ = 0;
+    // Log lines since the last dump, the most recent kLogLinesKept of them.
+    std::deque<std::string> logSinceDump_;
+    // Sounds started before the last dump, counting those the runtime dropped.
+    unsigned long long soundsAtDump_ = 0;
     float lastX_ = 0, lastY_ = 0;
 };
 

@@ -1,0 +1,85 @@
+// A long endless session, headless: the real game plays N endless boards by
+// dragging each board's stored solution, with a dump every 100 boards, and
+// the peak memory of the process is read when it ends. A long session must
+// stay flat: the peak after 5,000 boards under 1.2 x the peak after 100.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+fs::path gameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "tessaline"; }
+
+// The session: to the endless screen, then N boards, each drawn by hand.
+// The tenth-level rate prompt is marked shown, as a real player would have
+// answered it long before; it would otherwise stop the drags when a random
+// board happens to be that level.
+std::string writeSoakScript(const fs::path& folder, int boards) {
+    fs::path path = folder / ("soak-" + std::to_string(boards) + ".txt");
+    std::ofstream s(path);
+    s << "wait 4\nset-int rate10LevelShown 1\nscreen DotInfinity\nwait 0.3\n";
+    for (int i = 1; i <= boards; ++i) {
+        s << "drag-solution\nwait 0.4\n";
+        if (i % 100 == 0) s << "dump\n";
+    }
+    s << "expect objects[name=DotInfinityCounter].text \"" << (boards + 1 < 100 ? "0" : "") << (boards + 1 < 10 ? "0" : "")
+      << boards + 1 << "\"\n";
+    return path.string();
+}
+
+// Peak resident KiB of one run; -1 when the game failed.
+long peakOfRun(const std::vector<std::string>& args) {
+    std::vector<std::string> all{gameBinary().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss;
+}
+
+void BM_SoakEndlessBoards(benchmark::State& state) {
+    if (!fs::exists(gameBinary())) return state.SkipWithError("build the tessaline target first");
+    const int boards = int(state.range(0));
+    fs::path folder = fs::temp_directory_path() / ("tessaline-soak-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string script = writeSoakScript(folder, boards);
+    long peak = 0;
+    for (auto _ : state) {
+        fs::remove_all(folder / "data");
+        long run = peakOfRun({"--headless", "--script", script, "--data-dir", (folder / "data").string()});
+        if (run < 0) {
+            fs::remove_all(folder);
+            return state.SkipWithError("the soak session failed (run its script to see why)");
+        }
+        peak = std::max(peak, run);
+    }
+    state.counters["peak_rss_MiB"] = double(peak) / 1024.0;
+    state.counters["boards"] = boards;
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_SoakEndlessBoards)->Arg(100)->Arg(5000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
