@@ -6,6 +6,7 @@
 #include "puzzle/board/dot_style.h"
 #include "puzzle/board_fixture.h"
 #include "screens/dot_studio/dot_studio_color.h"
+#include "screens/scene.h"
 #include "screens/dot_studio/style_preview.h"
 #include "theme/constants.h"
 
@@ -79,6 +80,20 @@ TEST_F(StyledBoard, EveryBoardScreenDrawsTheChosenStyleOnEveryPiece) {
         EXPECT_EQ(spriteOf(*pieces()[1], "LeftConnector"), engine::SpriteLibrary::find("ConnectorHRim"));
         EXPECT_EQ(spriteOf(*pieces()[1], "UpConnector"), engine::SpriteLibrary::find("ConnectorVRim"));
     }
+}
+
+TEST_F(StyledBoard, StyleSeventeenChosenInTheStudioIsDrawnOnTheBoardItReturnsTo) {
+    play();
+    h.enter("DotStudio");
+    h.seconds(0.3f);
+    ASSERT_TRUE(h.tapObject("DotShape 17"));
+    ASSERT_TRUE(h.tapObject("SaveDotStudio"));
+    h.frames(1);
+    ASSERT_EQ(Scene::CURRENT_SCENE, "GamePlay");
+    h.seconds(0.25f);
+    dragAndRelease({7, 8, 5});
+    ASSERT_EQ(pieces().size(), 3u);
+    for (engine::GameObject* piece : pieces()) expectStyle(*piece, 17);
 }
 
 struct PlainCase {
