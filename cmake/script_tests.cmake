@@ -48,3 +48,5 @@ add_test(NAME script.disc_demo_session
     -P ${TESSALINE_DISC_SCRIPT_DIR}/run_disc_session.cmake)
 set_tests_properties(script.disc_demo_session PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+# The in-house banner: the 25th banner request of a run shows it, a tap acts and stores the flag.
+tessaline_script_test(banner_25th_request ${CMAKE_CURRENT_SOURCE_DIR}/tests/popups/scripts/banner_25th_request.txt)

@@ -15,6 +15,7 @@ void registerAll() {
         registerDotShapes();
         registerDiscSprites();
         registerHaloSprites();
+        registerBannerIcons();
         registerSounds();
     });
 }

@@ -10,4 +10,5 @@ void registerDiscSprites();
 // Sprite of a disc pie painted in colour number `colour` (0 … 3).
 std::string discPieSpriteName(int colour);
 void registerHaloSprites();
+void registerBannerIcons();
 }  // namespace art

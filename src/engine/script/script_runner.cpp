@@ -188,7 +188,10 @@ void ScriptRunner::check(const ScriptLine& line) const {
     } else if (c == "set-int") integer(keyAndValue(line, "set-int KEY VALUE", false).second, "the value");
     else if (c == "set-float") number(keyAndValue(line, "set-float KEY VALUE", false).second, "the value");
     else if (c == "set-string") keyAndValue(line, "set-string KEY VALUE", true);
-    else if (c == "expect") {
+    else if (c == "seed") {
+        needWords(line, 1, "seed N");
+        integer(line.words[0], "the seed");
+    } else if (c == "expect") {
         std::string path, value;
         if (!splitPathAndValue(line.rest, path, value)) scriptError("usage: expect PATH VALUE");
         try {
@@ -260,6 +263,8 @@ void ScriptRunner::execute(const ScriptLine& line) {
     } else if (c == "set-string") {
         auto [key, value] = keyAndValue(line, "set-string KEY VALUE", true);
         rt_.settings().setString(key, value);
+    } else if (c == "seed") {
+        rt_.random().seed(uint32_t(integer(line.words[0], "the seed")));
     } else if (c == "dump") {
         out_ << snapshot().dump() << "\n";
         out_.flush();

@@ -4,7 +4,9 @@
 // above them (and, in the tutorial, in play); the world-completed popup fills
 // the view.
 #include "engine/runtime.h"
+#include "screens/banner/banner_card.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/ui/view_edge_anchor.h"
 #include "screens/popups/win_text_manager.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
@@ -24,6 +26,12 @@ engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::Ga
     card.findChild("Title")->addComponent<WinTextManager>()->winTextStr = kWinTexts;
     popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
     popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
+    // The in-house banner (one request per completed level) floats just
+    // above the sheet and follows the view's bottom edge with it.
+    const float sheetTop = card.transform().localPosition.y + card.transform().rectSize.y / 2;
+    auto& offer = banner::makeBanner(root.runtime(), &root, {0, sheetTop + design::kSpaceM + banner::kSize.y / 2, -0.05f},
+                                     ui::kPopupLayer + 2);
+    ui::ViewEdgeAnchor::pin(offer, ui::ViewEdgeAnchor::Edge::Bottom);
     // The level is complete here, so leaving is not the level-end "Exit".
     popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2);
 });
