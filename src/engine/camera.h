@@ -26,6 +26,10 @@ public:
     float visibleWorldHeight() const { return orthographicSize() * 2; }
     float visibleWorldWidth() const { return visibleWorldHeight() * pw_ / float(ph_); }
     float pixelsPerUnit() const { return ph_ / visibleWorldHeight(); }
+    // The content column: the play area's width, or the view's when that is
+    // narrower. On a wide window the screens keep their content within it.
+    float columnWorldWidth() const { return visibleWorldWidth() < designWidth ? visibleWorldWidth() : designWidth; }
+    float columnPixelWidth() const { return columnWorldWidth() * pixelsPerUnit(); }
 
     Vec3 screenToWorld(Vec2 pixel) const;  // on the plane z = 0
     Vec2 worldToScreen(Vec3 world) const;

@@ -32,6 +32,13 @@ public:
     bool bold = false;
     float maxWidth = 0;  // wrap width in world units; 0 = no wrapping
     int sortingOrder = 10;
+
+    // Texts are never drawn with a line height below this many pixels, however
+    // small the window: the floor applies to the unscaled size, so a text
+    // scaled in or out (a pop-in) still shrinks with its scale.
+    static constexpr float kMinReadablePixels = 13;
+    // Line height in pixels for this text at a transform scale and pixels per unit.
+    int pixelSize(float scale, float pixelsPerUnit) const;
 };
 
 }  // namespace engine

@@ -156,8 +156,11 @@ TEST_F(BoardView, ControlsFollowTheViewEdgesWhenTheWindowChangesShape) {
             EXPECT_LE(e.top, top) << name;
             EXPECT_GE(e.bottom, bottom) << name;
         }
-        EXPECT_NEAR(of("Pause").left, left + design::kSpaceS + 0.11f, 0.02f);
-        EXPECT_NEAR(of("Volume").right, right - design::kSpaceS - 0.11f, 0.02f);
+        // Sideways they keep to the content column (on a wide window it is
+        // narrower than the view, so the icons do not sit in the far corners).
+        const float columnHalf = cam.columnWorldWidth() / 2;
+        EXPECT_NEAR(of("Pause").left, -columnHalf + design::kSpaceS + 0.11f, 0.02f);
+        EXPECT_NEAR(of("Volume").right, columnHalf - design::kSpaceS - 0.11f, 0.02f);
         EXPECT_NEAR(of("Solver").bottom, bottom + design::kSpaceXS, 1e-3f);
     }
 }

@@ -157,19 +157,20 @@ TEST_F(LookTest, PopupsFollowNightMode) {
 }
 
 // Every button lies inside the visible view, whatever the window's shape,
-// and the board's level name keeps clear of the bar's icons.
+// and sideways inside the content column (on a wide window nothing sits out
+// in the far corners); the board's level name keeps clear of the bar's icons.
 TEST_F(LookTest, ButtonsStayInsideTheViewAtEveryWindowShape) {
     const char* screens[] = {"MainMenu",  "WorldSelect", "World",    "HowToPlay",   "Credits",
                              "DotInfinitySelection", "DotStudio", "SpindraDemo", "GamePlay", "DotInfinity",
                              "InteractiveTutorial"};
-    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {1100, 500}}) {
         h.rt.camera().setViewport(w, hgt);
         for (const char* screen : screens) {
             SCOPED_TRACE(std::string(screen) + " at " + std::to_string(w) + "x" + std::to_string(hgt));
             enter(screen);
             h.seconds(1.f);
             const engine::Camera& cam = h.rt.camera();
-            const float halfW = cam.visibleWorldWidth() / 2, halfH = cam.visibleWorldHeight() / 2;
+            const float halfW = cam.columnWorldWidth() / 2, halfH = cam.visibleWorldHeight() / 2;
             for (GameObject* b : h.rt.findAllWithTag(Tags::BUTTON)) {
                 if (onLaterPage(*b)) continue;
                 engine::Vec3 p = b->transform().position() - cam.position;

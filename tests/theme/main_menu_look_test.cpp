@@ -58,17 +58,59 @@ TEST_F(MainMenuTest, WindowChangingShapeLaysTheMenuOutAgainOnceItSettles) {
     h.rt.camera().setViewport(540, 1260);
     enterMenu();
     const size_t opened = h.log.count("Opening :MainMenu");
+    GameObject* journey = h.find("DotJourney");
+    const Vec3 restScale = journey->transform().localScale;
+    ASSERT_TRUE(h.tapObject("Volume"));  // a popup open across the change
     // A drag through several shapes, ending in landscape.
     for (auto [w, hgt] : {std::pair{700, 1000}, {900, 700}, {960, 540}}) {
         h.rt.camera().setViewport(w, hgt);
         h.frames(2);
     }
     EXPECT_NE(h.find("NightMode")->transform().position().y, 0.f);
-    h.seconds(0.5f);  // settles, then the rebuilt menu pops in again
-    h.seconds(2.f);
+    // It settles and is laid out again in place: the entrance does not play
+    // again (nothing shrinks to pop back in) and the popup stays.
+    for (int i = 0; i < 60; ++i) {
+        h.frames(1);
+        ASSERT_EQ(journey->transform().localScale, restScale) << "frame " << i;
+    }
+    EXPECT_EQ(h.find("DotJourney"), journey) << "the same objects, not a rebuilt menu";
+    EXPECT_NE(h.find("AudioPopup(Clone)"), nullptr);
+    h.rt.destroy(*h.find("AudioPopup(Clone)"));
+    h.frames(1);
     expectControlsInside(h);
     EXPECT_EQ(size_t(h.log.count("Opening :MainMenu")), opened) << "a re-layout is not a visit";
     EXPECT_EQ(Scene::CURRENT_SCENE, Scene::MAIN_MENU);
+    // Laid out as a menu built for the new shape is.
+    const float relaidY = h.find("NightMode")->transform().position().y;
+    enterMenu();
+    EXPECT_NEAR(h.find("NightMode")->transform().position().y, relaidY, 1e-4f);
+}
+
+// On a wide, short window the menu stays in a centred column as wide as the
+// play area, and no text is drawn below a readable size.
+TEST_F(MainMenuTest, AWideWindowKeepsTheMenuInTheColumnWithReadableText) {
+    h.rt.camera().setViewport(1100, 500);
+    enterMenu();
+    const float column = h.rt.camera().columnWorldWidth();
+    EXPECT_FLOAT_EQ(column, 5.625f);
+    GameObject* underline = h.find("Underline");
+    auto* line = underline->getComponent<engine::SpriteRenderer>();
+    EXPECT_NEAR(line->size.x, 0.8f * column, 1e-3f) << "the bar spans the column, not the window";
+    for (GameObject* go : h.rt.allObjects()) {
+        if (auto* text = go->getComponent<engine::TextRenderer>(); text && !text->text.empty()) {
+            EXPECT_LE(std::abs(go->transform().position().x), column / 2) << go->name;
+            EXPECT_GE(text->pixelSize(1, h.rt.camera().pixelsPerUnit()), 13) << go->name;
+        }
+    }
+}
+
+TEST(ReadableText, TheFloorHoldsForTheRestSizeAndScalesWithAPopIn) {
+    engine::TextRenderer text;
+    text.fontSize = 0.22f;
+    EXPECT_EQ(text.pixelSize(1, 96), 21);  // a phone-shaped window: as laid out
+    EXPECT_EQ(text.pixelSize(1, 32), 13);  // a short window: the floor
+    EXPECT_EQ(text.pixelSize(0.5f, 32), 7);  // half-way through a pop-in
+    EXPECT_EQ(text.pixelSize(0, 32), 0);
 }
 
 TEST_F(MainMenuTest, GameModeButtonsOpenTheirScreens) {

@@ -4,7 +4,9 @@
 
 void UnderlineController::showUnderline(bool instantUpdate) {
     engine::Runtime& rt = runtime();
-    engine::Vec2 target{underlineWidthScaleFactor * float(rt.camera().pixelWidth()), underlineHeight};
+    // The screen width of the content column: the window's on a phone-shaped
+    // window, the play area's on a wide one (the bar never spans a wide window).
+    engine::Vec2 target{underlineWidthScaleFactor * rt.camera().columnPixelWidth(), underlineHeight};
     rt.tweens().size(rectTransform()->gameObject(), target, timeToTween(instantUpdate, UNDERLINE_SCALE_SPEED));
 }
 

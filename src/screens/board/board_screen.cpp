@@ -55,7 +55,7 @@ void topBar(engine::Runtime& rt, const std::string& title) {
     engine::GameObject& bar = rt.createObject("TopBar");
     bar.transform().localPosition = {0, iconRowY(rt), 0};
     ui::ViewEdgeAnchor::pin(bar, Edge::Top);
-    const float edge = rt.camera().visibleWorldWidth() / 2 - design::kSpaceS - kIconTouch / 2;
+    const float edge = rt.camera().columnWorldWidth() / 2 - design::kSpaceS - kIconTouch / 2;
     const float pitch = kIconTouch + design::kSpaceXS;
     icon(rt, "Pause", "Pause", -edge, bar);
     icon(rt, "Restart", "Restart", -edge + pitch, bar);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/camera.h"
+#include "engine/object.h"
+#include "engine/transform.h"
 #include "theme/design.h"
 
 MainMenuLayout MainMenuLayout::forCamera(const engine::Camera& camera) {
@@ -38,3 +40,10 @@ MainMenuLayout MainMenuLayout::forCamera(const engine::Camera& camera) {
     }
     return l;
 }
+
+engine::GameObject& MenuRow::place(engine::GameObject& go, const MainMenuLayout& layout, float MainMenuLayout::*rowY) {
+    go.addComponent<MenuRow>(rowY)->apply(layout);
+    return go;
+}
+
+void MenuRow::apply(const MainMenuLayout& layout) { transform().localPosition.y = layout.*row; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/component.h"
 #include "engine/math.h"
 
 namespace engine { class Camera; }
@@ -22,4 +23,16 @@ struct MainMenuLayout {
     float previewCell;   // with its cell pitch; 0 when the window has no room
 
     static MainMenuLayout forCamera(const engine::Camera& camera);
+};
+
+// Marks an object of the main menu with the row of the layout its local y
+// follows, so a change of window shape can lay the menu out again in place.
+class MenuRow : public engine::Component {
+public:
+    explicit MenuRow(float MainMenuLayout::*rowY) : row(rowY) {}
+    float MainMenuLayout::*row;
+
+    // Gives `go` the row's y of `layout` and marks it with that row.
+    static engine::GameObject& place(engine::GameObject& go, const MainMenuLayout& layout, float MainMenuLayout::*rowY);
+    void apply(const MainMenuLayout& layout);
 };

@@ -51,15 +51,20 @@ GameObject& roundButton(Runtime& rt, const std::string& name, const std::string&
 
 GameObject& buildTopBar(Runtime& rt, const MainMenuLayout& l) {
     GameObject& bar = rt.createObject("TopBar");
-    roundButton(rt, "NightMode", "NightModeOff", {-l.sideX, l.topRowY, 0}, &bar);
+    MenuRow::place(roundButton(rt, "NightMode", "NightModeOff", {-l.sideX, l.topRowY, 0}, &bar), l,
+                   &MainMenuLayout::topRowY);
     GameObject& title = ui::makeText(rt, "GameName", "Tessaline", {0, l.titleY, 0}, kTextTitle, kInk, &bar);
     title.getComponent<engine::TextRenderer>()->bold = true;
     title.addComponent<engine::BoxCollider2D>()->size = {4.2f, kTextTitle * 1.2f};
-    ui::makeText(rt, "Tagline", "One line through every dot", {0, l.taglineY, 0}, kTextBody, kInk, &bar);
+    MenuRow::place(title, l, &MainMenuLayout::titleY);
+    MenuRow::place(ui::makeText(rt, "Tagline", "One line through every dot", {0, l.taglineY, 0}, kTextBody, kInk, &bar),
+                   l, &MainMenuLayout::taglineY);
     if (l.previewCell > 0) buildPathPreview(rt, &bar, {0, l.previewY, 0}, l.previewCell);
     GameObject& volume = roundButton(rt, "Volume", "VolumeOn", {l.sideX, l.topRowY, 0}, &bar);
     volume.addComponent<VolumeManager>();
-    buildSpindraEntry(rt, {l.sideX - kRoundButton - kSpaceS, l.topRowY, 0}, &bar);
+    MenuRow::place(volume, l, &MainMenuLayout::topRowY);
+    MenuRow::place(buildSpindraEntry(rt, {l.sideX - kRoundButton - kSpaceS, l.topRowY, 0}, &bar), l,
+                   &MainMenuLayout::topRowY);
     bar.addComponent<TopBarDirector>();
     return bar;
 }
@@ -77,7 +82,7 @@ GameObject& buildGameModes(Runtime& rt, const MainMenuLayout& l) {
         {"Tutorial", "How to Play", kTutorialWorld},
     }};
     GameObject& container = rt.createObject("GameModes");
-    container.transform().localPosition = {0, l.modesCenterY, 0};
+    MenuRow::place(container, l, &MainMenuLayout::modesCenterY);
     float pitch = kWideButton.y + kSpaceM;
     float firstY = pitch * (modes.size() - 1) / 2.f;
     for (size_t i = 0; i < modes.size(); ++i) {
@@ -99,7 +104,7 @@ GameObject& buildGameModes(Runtime& rt, const MainMenuLayout& l) {
 GameObject& buildBottomBar(Runtime& rt, const MainMenuLayout& l) {
     GameObject& bottom = rt.createObject("BottomBar");
     GameObject& underline = rt.createObject("Underline", &bottom);
-    underline.transform().localPosition = {0, l.underlineY, 0};
+    MenuRow::place(underline, l, &MainMenuLayout::underlineY);
     auto* line = underline.addComponent<engine::SpriteRenderer>();
     line->sprite = ui::spriteOrNull("Underline");
     line->color = Constants::dotColor[kJourneyWorld];
@@ -125,6 +130,7 @@ GameObject& buildBottomBar(Runtime& rt, const MainMenuLayout& l) {
         // Each slot holds the button and its caption below it, so they pop in together.
         GameObject& slot = rt.createObject(std::string(links[i].name) + "Slot", &bar);
         slot.transform().localPosition = {-spread / 2 + spread * i / (links.size() - 1), l.bottomRowY, 0};
+        MenuRow::place(slot, l, &MainMenuLayout::bottomRowY);
         GameObject& button = roundButton(rt, links[i].name, links[i].glyph, {0, 0, 0}, &slot);
         GameObject& label =
             ui::makeText(rt, "Label", links[i].label, {0, l.labelY - l.bottomRowY, 0}, kTextCaption, kInk, &slot);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/runtime.h"
-#include "screens/scene.h"
+#include "motion/choreography/underline_controller.h"
+#include "screens/main_menu/main_menu_layout.h"
+#include "screens/main_menu/path_preview.h"
 
 namespace {
 bool same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
@@ -26,6 +28,25 @@ void ReflowOnResize::Update() {
     }
     if (same(w, builtWidth_) && same(h, builtHeight_)) return;
     if (rt.time() - seenSince_ < kSettleSeconds || rt.screenChangePending()) return;
-    if (Scene::CURRENT_SCENE != Scene::MAIN_MENU) return;
-    rt.loadScreen(Scene::MAIN_MENU);
+    builtWidth_ = w;
+    builtHeight_ = h;
+    layOutAgain();
+}
+
+void ReflowOnResize::layOutAgain() {
+    engine::Runtime& rt = runtime();
+    const MainMenuLayout layout = MainMenuLayout::forCamera(rt.camera());
+    for (engine::GameObject* go : rt.allObjects()) {
+        if (go->isPendingDestroy()) continue;
+        for (MenuRow* row : go->getComponents<MenuRow>()) row->apply(layout);
+    }
+    // The picture of the game fits the room between the tagline and the modes.
+    if (engine::GameObject* bar = rt.find("TopBar")) {
+        if (engine::GameObject* old = bar->findChild("PathPreview")) rt.destroy(*old);
+        if (layout.previewCell > 0) buildPathPreview(rt, bar, {0, layout.previewY, 0}, layout.previewCell);
+    }
+    if (engine::GameObject* underline = rt.find("Underline"))
+        if (auto* controller = underline->getComponent<UnderlineController>())
+            if (underline->transform().rectSize.x > 0)
+                underline->transform().rectSize.x = controller->underlineWidthScaleFactor * rt.camera().columnPixelWidth();
 }

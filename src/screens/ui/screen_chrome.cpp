@@ -14,7 +14,8 @@ float viewBottom(engine::Runtime& rt) { return -rt.camera().visibleWorldHeight()
 engine::GameObject& topBar(engine::Runtime& rt, const std::string& title, engine::GameObject* parent) {
     // Anchored to the top edge of the view, never above the play area's top.
     // The bar is the background's colour (it hides what scrolls under it) with
-    // a title in the heading size and the back arrow at the view's left edge.
+    // a title in the heading size and the back arrow at the content column's left
+    // edge (the view's, on a narrow window).
     const float height = kBarHeight;
     const float y = viewTop(rt) - height / 2;
     auto& bar = makePanel(rt, "TopBar", "Panel", {0, y, 0}, {40, height}, design::kSurface, parent, kScreenLayer + 20);
@@ -23,7 +24,7 @@ engine::GameObject& topBar(engine::Runtime& rt, const std::string& title, engine
     auto& name = makeText(rt, "Title", title, {0, 0, -0.01f}, design::kTextHeading, design::kInk, &bar, kScreenLayer + 22);
     name.getComponent<engine::TextRenderer>()->bold = true;
     NightTint::set(name, design::kInk, design::kInkOnDark);
-    const float x = -rt.camera().visibleWorldWidth() / 2 + design::kSpaceS + 0.4f;
+    const float x = -rt.camera().columnWorldWidth() / 2 + design::kSpaceS + 0.4f;
     auto& up = makeButton(rt, "Up", "", "Back", {x, 0, -0.02f}, {0.5f, 0.5f}, &bar, kScreenLayer + 21);
     up.getComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
     ViewEdgeAnchor::pin(up, ViewEdgeAnchor::Edge::Left);

@@ -11,8 +11,10 @@ float ViewEdgeAnchor::edgeCoordinate() const {
     switch (edge_) {
         case Edge::Top: return cam.position.y + cam.visibleWorldHeight() / 2;
         case Edge::Bottom: return cam.position.y - cam.visibleWorldHeight() / 2;
-        case Edge::Left: return cam.position.x - cam.visibleWorldWidth() / 2;
-        case Edge::Right: return cam.position.x + cam.visibleWorldWidth() / 2;
+        // Sideways the edge is the content column's, so on a wide window
+        // nothing drifts out to the far corners.
+        case Edge::Left: return cam.position.x - cam.columnWorldWidth() / 2;
+        case Edge::Right: return cam.position.x + cam.columnWorldWidth() / 2;
     }
     return 0;
 }
@@ -25,14 +27,14 @@ float ViewEdgeAnchor::ownCoordinate() const {
 void ViewEdgeAnchor::Awake() {
     distance_ = ownCoordinate() - edgeCoordinate();
     const engine::Camera& cam = runtime().camera();
-    viewWidth_ = cam.visibleWorldWidth();
+    viewWidth_ = cam.columnWorldWidth();
     viewHeight_ = cam.visibleWorldHeight();
 }
 
 void ViewEdgeAnchor::Update() {
     const engine::Camera& cam = runtime().camera();
-    if (cam.visibleWorldWidth() == viewWidth_ && cam.visibleWorldHeight() == viewHeight_) return;
-    viewWidth_ = cam.visibleWorldWidth();
+    if (cam.columnWorldWidth() == viewWidth_ && cam.visibleWorldHeight() == viewHeight_) return;
+    viewWidth_ = cam.columnWorldWidth();
     viewHeight_ = cam.visibleWorldHeight();
     engine::Vec3 p = transform().position();
     const float target = edgeCoordinate() + distance_;

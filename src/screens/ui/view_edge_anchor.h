@@ -3,8 +3,9 @@
 
 namespace ui {
 
-// Keeps an object at a fixed distance from one edge of the view while the
-// window changes shape, so bars and buttons laid out against the edges of the
+// Keeps an object at a fixed distance from one edge of the view (sideways:
+// of the content column, Camera::columnWorldWidth) while the window changes
+// shape, so bars and buttons laid out against the edges of the
 // window it was built for stay in view after a resize. The distance is the
 // one the object has when the anchor is attached; it is applied again
 // whenever the visible area changes size.

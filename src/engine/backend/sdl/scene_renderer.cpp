@@ -121,7 +121,7 @@ void SceneRenderer::drawList(const Runtime& rt, const std::vector<DrawItem>& lis
         } else if (d.text) {
             const TextRenderer& tr = *d.text;
             float sx = std::fabs(d.scale.x), sy = std::fabs(d.scale.y);
-            int px = int(std::lround(tr.fontSize * sy * ppu));
+            int px = tr.pixelSize(sy, ppu);
             if (px < 2) continue;
             px = std::min(px, 512);
             int wrap = tr.maxWidth > 0 ? std::max(1, int(std::lround(tr.maxWidth * sx * ppu))) : 0;
