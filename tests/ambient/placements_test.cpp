@@ -12,6 +12,7 @@
 #include "progress/save_level_information.h"
 #include "screens/provider.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/flux.h"
 #include "support/harness.h"
 
 namespace {
@@ -98,6 +99,46 @@ TEST_F(Placements, AButtonTheExitRulesRemoveIsNotShownAgain) {
     EXPECT_LT(exit[1], 0) << "removed once the game is rated";
     EXPECT_GT(exit[2], exit[0]);
     EXPECT_FALSE(h.log.containsSubstring("rror"));
+}
+
+TEST_F(Placements, CreditsLinksAppearInTurnAndALinkWithoutHostIsFaintFromItsFirstFrame) {
+    h.enter("Credits");
+    const char* links[] = {"Facebook", "Twitter", "Youtube", "Collaborate", "PrivacyPolicy"};
+    std::vector<double> shown(5, -1);
+    const double entered = h.rt.time();
+    for (int frame = 0; frame < 40; ++frame) {
+        h.frames(1);
+        for (size_t i = 0; i < 5; ++i) {
+            engine::GameObject* b = h.find(links[i]);
+            if (!b || shown[i] >= 0) continue;
+            shown[i] = h.rt.time() - entered;
+            // No link host is configured in tests: every link but "Collaborate" (a card) is disabled.
+            if (i != 3) EXPECT_LT(b->getComponent<engine::SpriteRenderer>()->color.a, 0.5f) << links[i];
+        }
+    }
+    for (size_t i = 1; i < 5; ++i) EXPECT_NEAR(shown[i] - shown[i - 1], 0.1, 1 / 60.0 + 1e-6) << links[i];
+}
+
+TEST_F(Placements, TheEndlessChallengeBlinksInTheTextColourOfTheMode) {
+    h.enter("DotInfinitySelection");
+    auto* text = h.find("Challenge")->getComponent<engine::TextRenderer>();
+    h.frames(1);
+    EXPECT_EQ(text->color, Flux::DAY_TEXT);
+    h.seconds(0.55f);
+    EXPECT_EQ(text->color.a, 0) << "hidden after half a second";
+    Flux::toggleFluxState();
+    h.seconds(0.55f);
+    EXPECT_EQ(text->color, Flux::NIGHT_TEXT) << "shown again, in the night colour";
+}
+
+TEST_F(Placements, HowToPlayRulesSlideInFromAlternateSidesAndSettleCentred) {
+    h.enter("HowToPlay");
+    h.frames(1);
+    EXPECT_LT(h.find("Rules")->transform().position().x, -2.8f);
+    EXPECT_GT(h.find("Rules2")->transform().position().x, 2.8f);
+    h.seconds(1.5f);
+    for (const char* name : {"Rules", "Rules2", "Rules3", "Rules4"})
+        EXPECT_NEAR(h.find(name)->transform().position().x, 0, 1e-4) << name;
 }
 
 }  // namespace

@@ -294,6 +294,7 @@ TEST_F(Popups, EveryPopupTemplateTheGameNamesExists) {
 }
 
 TEST_F(Popups, TheCreditsCollaborateButtonOpensTheCollaborationCard) {
+    h.seconds(0.5f);  // the credits' links appear one after another
     ASSERT_TRUE(h.tapObject("Collaborate"));
     EXPECT_TRUE(live("Collaborate(Clone)"));
     h.prefs().setString("Link.Collaborate", "mailto:hello@tessaline.app");

@@ -1,6 +1,7 @@
 // "DotInfinitySelection": the way into the endless mode.
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
+#include "screens/ui/blinking_prompt.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
@@ -10,8 +11,10 @@ namespace {
 engine::ScreenRegistration selection("DotInfinitySelection", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Dot Infinity");
-    ui::makeText(rt, "About", "Random levels from every world,\none after another.\n\nHow far can you go?",
-                 {0, 1.5f, 0}, design::kTextBody, ui::kInk);
+    ui::makeText(rt, "About", "Random levels from every world,\none after another.", {0, 1.8f, 0}, design::kTextBody,
+                 ui::kInk);
+    // The challenge blinks, like a prompt to start.
+    ui::blinkingPrompt(rt, "Challenge", "How far can you go?", {0, 0.75f, 0}, design::kTextBody);
     ui::filledButton(ui::makeButton(rt, Name::DOT_INFINITY, "Play", "ButtonWide", {0, -1.2f, 0}, design::kWideButton),
                      Constants::dotColor[size_t(design::kEndlessWorld)]);
     ui::surfaceButton(ui::makeButton(rt, Name::PFB_DOT_INFINITY_FEEDBACK, "Feedback", "ButtonWide",

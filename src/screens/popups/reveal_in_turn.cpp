@@ -5,7 +5,9 @@
 namespace popups {
 
 void revealInTurn(engine::GameObject& root, const std::vector<engine::GameObject*>& buttons) {
-    auto* animator = root.addComponent<ButtonAnimator>();
+    // On an object made after the buttons, so their own entry steps (a link
+    // button dims itself there) run before they are first switched off.
+    auto* animator = root.runtime().createObject("ButtonReveal", &root).addComponent<ButtonAnimator>();
     for (engine::GameObject* button : buttons) animator->buttonList.push_back(button);
 }
 

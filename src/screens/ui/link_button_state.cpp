@@ -17,6 +17,10 @@ void LinkButtonState::Update() {
     if (disabled_) mute();
 }
 
+void LinkButtonState::OnEnable() {
+    if (disabled_) mute();
+}
+
 void LinkButtonState::mute() {
     muteTree(gameObject());
     for (engine::GameObject* go : alsoMuted)

@@ -20,6 +20,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A button switched on later (shown in turn) is faint from its first frame.
+    void OnEnable() override;
     bool disabled() const { return disabled_; }
 
 private:
