@@ -8,6 +8,7 @@
 #include "engine/registry.h"
 #include "progress/save_level_information.h"
 #include "screens/popups/popup_manager.h"
+#include "screens/popups/rate_us.h"
 #include "screens/popups/win_text_manager.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
@@ -113,8 +114,9 @@ TEST_F(Popups, TheAudioPopupCaptionsFollowTheStoredSwitches) {
     }
 }
 
-// A popup whose expected children are missing logs one line per missing
-// child and its "KillParent" still closes it.
+// A popup whose expected children are missing logs one line naming them,
+// and its "KillParent" still closes it; a rate prompt without its parts
+// logs one line and builds what it has.
 TEST_F(Popups, APopupWithoutItsExpectedChildrenLogsAndStaysUsable) {
     engine::Registry::addTemplate("WorldCompletedBare", [](engine::GameObject& root) {
         root.tag = "Popup";
@@ -124,11 +126,21 @@ TEST_F(Popups, APopupWithoutItsExpectedChildrenLogsAndStaysUsable) {
     h.log.clear();
     engine::GameObject& p = h.rt.instantiate(*engine::Registry::findTemplate("WorldCompletedBare"));
     h.frames(3);
-    EXPECT_EQ(h.log.count("PopupManager: WorldCompletedBare(Clone) has no child CongCard/WorldCompletedText"), 1);
-    EXPECT_EQ(h.log.count("PopupManager: WorldCompletedBare(Clone) has no child RateCard"), 1);
+    EXPECT_EQ(h.log.count("PopupManager: WorldCompletedBare(Clone) has no child CongCard/WorldCompletedText, "
+                          "RateCard, CongCard"),
+              1);
     EXPECT_FALSE(p.isPendingDestroy());
     ASSERT_TRUE(h.tapObject("KillParent"));
     EXPECT_FALSE(live("WorldCompletedBare(Clone)"));
+
+    engine::Registry::addTemplate("RatePopupBare", [](engine::GameObject& root) {
+        root.addComponent<RateUs>()->sure = engine::Registry::findTemplate("Rate");
+    });
+    h.log.clear();
+    h.rt.instantiate(*engine::Registry::findTemplate("RatePopupBare"));
+    h.seconds(0.5f);
+    EXPECT_EQ(h.log.count("RateUs: RatePopupBare(Clone) has a part missing; it is left out"), 1);
+    EXPECT_TRUE(live("Rate(Clone)"));
 }
 
 // The staged rate prompt: which parts exist at each moment, for both

@@ -13,7 +13,8 @@ bool FirstTimePlaythrough::shouldAsk(engine::Runtime& rt) {
 
 void FirstTimePlaythrough::place(const engine::Template* part, float y, float z) {
     if (!part) {
-        engine::Log::warning("FirstTimePlaythrough: " + name() + " misses a part");
+        if (!missingLogged_) engine::Log::warning("FirstTimePlaythrough: " + name() + " has a part missing; it is left out");
+        missingLogged_ = true;
         return;
     }
     runtime().instantiateAt(*part, {0, y, z}, transform().rotationZ());

@@ -26,4 +26,5 @@ public:
 
 private:
     void place(const engine::Template* part, float y, float z);
+    bool missingLogged_ = false;  // a missing part is logged once
 };

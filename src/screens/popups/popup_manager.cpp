@@ -38,6 +38,10 @@ void PopupManager::Update() {
     if (contains(name(), Name::PFB_GAME_EXIT)) gameExitRules();
     else if (contains(name(), Name::PFB_WORLD_COMPLETED)) worldCompletedRules();
     else if (contains(name(), Name::PFB_AUDIO)) audioRules();
+    if (missing_.empty()) return;
+    std::string list;
+    for (const std::string& path : missing_) list += (list.empty() ? "" : ", ") + path;
+    engine::Log::warning("PopupManager: " + name() + " has no child " + list);
 }
 
 engine::GameObject* PopupManager::child(const std::string& path) {
@@ -49,7 +53,7 @@ engine::GameObject* PopupManager::child(const std::string& path) {
         if (slash == std::string::npos) break;
         from = slash + 1;
     }
-    if (!found) engine::Log::warning("PopupManager: " + name() + " has no child " + path);
+    if (!found) missing_.push_back(path);
     return found;
 }
 
@@ -85,7 +89,7 @@ void PopupManager::audioRules() {
     for (const auto& [button, caption] : switches) {
         engine::GameObject* b = child(*button);
         engine::GameObject* text = b ? b->findChild("Text") : nullptr;
-        if (b && !text) engine::Log::warning("PopupManager: " + name() + " has no child " + *button + "/Text");
+        if (b && !text) missing_.push_back(*button + "/Text");
         if (auto* tr = text ? text->getComponent<engine::TextRenderer>() : nullptr) tr->text = caption;
     }
 }

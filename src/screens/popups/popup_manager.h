@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/component.h"
 
 // On every popup: when created it moves to (0, 0, -2) and closes every other
@@ -6,8 +9,8 @@
 // tick it fills in what depends on the stored state, by the popup's name: the
 // exit popup drops its "Rate" button once the game is rated, the
 // world-completed popup writes its congratulation and shows or hides its rate
-// card, the audio popup captions its two switches. A child it expects and
-// does not find is logged once; the popup stays usable.
+// card, the audio popup captions its two switches. Children it expects and
+// does not find are named in one log line; the popup stays usable.
 class PopupManager : public engine::Component {
 public:
     void Awake() override;
@@ -22,5 +25,6 @@ private:
     void audioRules();
     engine::GameObject* child(const std::string& name);
 
+    std::vector<std::string> missing_;
     bool firstTickDone_ = false;
 };

@@ -5,7 +5,8 @@
 
 void RateUs::place(const engine::Template* part, float y, float z) {
     if (!part) {
-        engine::Log::warning("RateUs: " + name() + " misses a part");
+        if (!missingLogged_) engine::Log::warning("RateUs: " + name() + " has a part missing; it is left out");
+        missingLogged_ = true;
         return;
     }
     // Positions are taken in the popup's own frame, so the card after the

@@ -27,4 +27,5 @@ public:
 private:
     // The part at (0, y, z) in this popup's frame, as its child.
     void place(const engine::Template* part, float y, float z);
+    bool missingLogged_ = false;  // a missing part is logged once
 };
