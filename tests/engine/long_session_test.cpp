@@ -1,8 +1,8 @@
 // A long session keeps only what a dump or a caller still needs: the record
-// of sounds started is bounded, the silent device forgets finished voices,
-// (the silent device forgets finished voices; the soak benchmark measures
-// that) and a script keeps a bounded window of log lines between dumps, while
-// dumps still show exactly the sounds started since the previous one.
+// of sounds started is bounded (the silent device forgets finished voices;
+// the soak benchmark measures that), and a script keeps a bounded window of
+// log lines between dumps, while dumps still show exactly the sounds started
+// since the previous one.
 #include <gtest/gtest.h>
 
 #include <sstream>
