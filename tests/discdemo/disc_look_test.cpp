@@ -2,6 +2,7 @@
 // screen, each pie colour has its own mark, and the disc plate reads on the
 // day and the night background.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "art/art.h"
@@ -65,6 +66,35 @@ TEST(DiscLook, PlateAndPiesReadOnBothBackgrounds) {
         EXPECT_GE(contrast::ratio(plate, bg), 2.5f);
         // The darkest pie keeps its edge against the plate it stands on.
         EXPECT_GE(contrast::ratio(disc_palette::kPiePurple, plate), 3.f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest board stays inside the view and clear of the rows above it
+// and the store control below it, whatever the window's shape.
+TEST_F(DiscDemoTest, LargestBoardFitsBetweenTheBarsAtEveryWindowShape) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {960, 540}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.rt.camera().setViewport(w, hgt);
+        enterDemo(197);
+        h.seconds(1.5f);
+        const engine::Camera& cam = h.rt.camera();
+        const float halfW = cam.visibleWorldWidth() / 2;
+        const float rowBottom = h.find("Budgets")->transform().position().y - 0.15f;
+        engine::GameObject* store = h.find(GameplayManager::OPEN_SPINDRA);
+        ASSERT_NE(store, nullptr);
+        const float storeTop = store->transform().position().y + 0.4f;
+        ASSERT_EQ(discs().size(), 61u);
+        for (DiscManager* d : discs()) {
+            const engine::Vec3 p = d->transform().position();
+            const float r = 0.64f * d->transform().lossyScale().x;
+            EXPECT_LE(std::abs(p.x) + r, halfW) << d->name();
+            EXPECT_LE(p.y + r, rowBottom) << d->name();
+            EXPECT_GE(p.y - r, storeTop) << d->name();
+        }
     }
 }
 

@@ -32,6 +32,7 @@ DiscManager* DiscManager::neighbourDisc(int direction) const {
 
 void DiscManager::AssignColor(std::queue<engine::ObjectRef>& discToColor) {
     engine::Random& random = runtime().random();
+    const ColorConfig& palette = colors();
     for (int i = 0; i < DIRECTIONS; ++i) {
         DiscManager* other = neighbourDisc(i);
         if (other && other->discFilled) {
@@ -40,24 +41,44 @@ void DiscManager::AssignColor(std::queue<engine::ObjectRef>& discToColor) {
             pieColor[size_t(i)] = random.range(0, 4);
             if (other) discToColor.push(&other->gameObject());
         }
-        paintPie(i);
+        paintPie(i, palette);
     }
     discFilled = true;
 }
 
-void DiscManager::paintPie(int pie) {
-    engine::GameObject* child = gameObject().findChild("Pie:" + std::to_string(pie));
-    auto* sprite = child ? child->getComponent<engine::SpriteRenderer>() : nullptr;
-    if (!sprite) return;
+const ColorConfig& DiscManager::colors() const {
     ColorConfig* colors = ColorConfig::getInstance();
     if (!colors) throw engine::NullReferenceException();
+    return *colors;
+}
+
+engine::SpriteRenderer* DiscManager::pieSprite(int pie) {
+    engine::SpriteRenderer*& cached = pieSprites_[size_t(pie)];
+    if (!cached)
+        if (engine::GameObject* child = gameObject().findChild("Pie:" + std::to_string(pie)))
+            cached = child->getComponent<engine::SpriteRenderer>();
+    return cached;
+}
+
+void DiscManager::paintPie(int pie, const ColorConfig& palette) {
+    // The four pie pictures, looked up once: sprites are registered for the run.
+    static std::array<engine::SpriteRef, 4> pictures;
+    engine::SpriteRenderer* sprite = pieSprite(pie);
+    if (!sprite) return;
     const int colour = pieColor[size_t(pie)];
-    sprite->sprite = engine::SpriteLibrary::find(art::discPieSpriteName(colour));
-    sprite->color = colors->getColor(static_cast<ColorType>(colour));
+    if (colour >= 0 && colour < DIRECTIONS) {
+        engine::SpriteRef& picture = pictures[size_t(colour)];
+        if (!picture) picture = engine::SpriteLibrary::find(art::discPieSpriteName(colour));
+        sprite->sprite = picture;
+    } else {
+        sprite->sprite = engine::SpriteLibrary::find(art::discPieSpriteName(colour));
+    }
+    sprite->color = palette.getColor(static_cast<ColorType>(colour));
 }
 
 void DiscManager::ColorTheDisc() {
-    for (int pie = 0; pie < DIRECTIONS; ++pie) paintPie(pie);
+    const ColorConfig& palette = colors();
+    for (int pie = 0; pie < DIRECTIONS; ++pie) paintPie(pie, palette);
 }
 
 void DiscManager::UpdatePieIndex() {

@@ -4,6 +4,8 @@
 
 #include "engine/runtime.h"
 
+class ColorConfig;
+
 // One disc of the disc demo: four pie children "Pie:0" … "Pie:3", their
 // colours, which pie faces which direction, and the quarter-turn routine.
 // Directions are clockwise: 0 top, 1 right, 2 bottom, 3 left; at rotation 0
@@ -51,6 +53,9 @@ public:
     int turnsRunning() const { return turnsRunning_; }
 
 private:
-    void paintPie(int pie);
+    void paintPie(int pie, const ColorConfig& colors);
+    const ColorConfig& colors() const;
+    engine::SpriteRenderer* pieSprite(int pie);
     int turnsRunning_ = 0;
+    std::array<engine::SpriteRenderer*, 4> pieSprites_{};  // found once; the pies live as long as the disc
 };

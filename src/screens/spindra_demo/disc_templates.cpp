@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "screens/provider.h"
 #include "screens/spindra_demo/disc_palette.h"
+#include "screens/spindra_demo/tap_hint.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/design.h"
 #include "theme/flux.h"
@@ -82,8 +83,13 @@ engine::TemplateRegistration tutorial(GameplayManager::TUTORIAL_TEMPLATE, [](Gam
     steps->textUp = &text(root, "TextUp", "Tap the disc on the left to turn it.", 2.2f, kTextBody);
     // The left disc shows orange to its left; two quarter turns bring it
     // round to the right, where the fixed right disc shows orange too.
-    preparedDisc(root, "Disc Left", {-0.72f, 0.2f, 0}, {0, 3, 1, 2}, 1, true);
-    preparedDisc(root, "Disc Right", {0.72f, 0.2f, 0}, {2, 0, 1, 3}, 2, false);
+    GameObject& left = preparedDisc(root, "Disc Left", {-0.8f, 0.2f, 0}, {0, 3, 1, 2}, 1, true);
+    GameObject& hint = ui::makePanel(root.runtime(), "TapHint", "StartRing", {-0.8f, 0.2f, 0.01f},
+                                     {kDiscUnits * 1.45f, kDiscUnits * 1.45f}, disc_palette::kButtonBackground, &root,
+                                     kPlateOrder - 1);
+    hint.addComponent<TapHint>()->tutorial = &root;
+    (void)left;
+    preparedDisc(root, "Disc Right", {0.8f, 0.2f, 0}, {2, 0, 1, 3}, 2, false);
     steps->textDown = &text(root, "TextDown", "Bring the orange colors of both discs together.", -1.5f, kTextBody);
     GameObject& play = ui::makeButton(root.runtime(), GameplayManager::CONTINUE_SPINDRA, "Play", "Button",
                                       {0, -2.8f, 0}, kButton, &root);
