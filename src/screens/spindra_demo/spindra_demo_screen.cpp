@@ -82,7 +82,7 @@ engine::ScreenRegistration demo(Scene::SPINDRA_DEMO, [](Runtime& rt) {
     theme.addComponent<ColorConfig>()->allColor = disc_palette::themeColors();
 
     GameObject& bar = ui::topBar(rt, "Spindra");
-    const float iconX = rt.camera().visibleWorldWidth() / 2 - kSpaceS - 0.4f;
+    const float iconX = rt.camera().columnWorldWidth() / 2 - kSpaceS - 0.4f;
     GameObject& icon = ui::makePanel(rt, "SpindraIcon", "DiscIcon", {iconX, 0, -0.02f}, {0.56f, 0.56f},
                                      engine::Color::white(), &bar, ui::kScreenLayer + 21);
     ui::ViewEdgeAnchor::pin(icon, Edge::Right);
