@@ -141,4 +141,22 @@ TEST_F(Placements, HowToPlayRulesSlideInFromAlternateSidesAndSettleCentred) {
         EXPECT_NEAR(h.find(name)->transform().position().x, 0, 1e-4) << name;
 }
 
+TEST_F(Placements, TheStudioPageDotsWaveInTurnAndStayInPlace) {
+    h.enter("DotStudio");
+    engine::GameObject* first = ui::findDescendant(*h.find("PageCounter"), "1");
+    engine::GameObject* last = ui::findDescendant(*h.find("PageCounter"), "3");
+    const float rest = first->transform().position().y;
+    double firstUp = -1, lastUp = -1;
+    const double entered = h.rt.time();
+    while (h.rt.time() - entered < 3) {
+        h.frames(1);
+        if (firstUp < 0 && first->transform().position().y > rest) firstUp = h.rt.time() - entered;
+        if (lastUp < 0 && last->transform().position().y > rest) lastUp = h.rt.time() - entered;
+    }
+    EXPECT_NEAR(firstUp, 2.0, 0.05);
+    EXPECT_NEAR(lastUp - firstUp, 0.2, 1 / 60.0 + 1e-6);
+    EXPECT_FLOAT_EQ(first->transform().position().y, rest);
+    EXPECT_FLOAT_EQ(last->transform().position().y, rest);
+}
+
 }  // namespace

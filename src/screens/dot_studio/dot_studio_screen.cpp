@@ -3,6 +3,7 @@
 // What the parts do is DotShapeGridCreator's and DotStudioManager's.
 #include "art/art.h"
 #include "engine/runtime.h"
+#include "motion/ambient/wave_animation.h"
 #include "screens/dot_studio/dot_shape_grid_creator.h"
 #include "screens/dot_studio/dot_studio_color.h"
 #include "screens/dot_studio/dot_studio_manager.h"
@@ -43,10 +44,15 @@ engine::GameObject& buildManager(engine::Runtime& rt) {
     engine::GameObject& root = rt.createObject("DotStudioManager");
     engine::GameObject& dots = rt.createObject("PageCounter", &root);
     dots.transform().localPosition = {0, kPageDotsY, 0};
+    // Every few seconds a small wave runs along the page dots (they stay put
+    // while the pages swipe, so the wave's fixed points hold).
+    auto* wave = dots.addComponent<WaveAnimation>();
+    wave->waveHeight = 0.1f;
     for (int i = 0; i < DotStudioManager::kPageCount; ++i) {
         auto& dot = ui::makePanel(rt, std::to_string(i + 1), "PageDot", {(float(i) - 1) * 0.45f, 0, 0}, {0.22f, 0.22f},
                                   ui::kMuted, &dots, ui::kScreenLayer + 5);
         dot.addComponent<PageCounterManager>();
+        wave->transformChildren.push_back(&dot);
     }
     const float x = kStudioButton.x / 2 + design::kSpaceS;
     auto& reset = ui::surfaceButton(
