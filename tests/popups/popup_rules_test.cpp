@@ -207,6 +207,14 @@ TEST_F(Popups, TheFullRatePromptsButtonsRateOrClose) {
     h.seconds(0.4f);
     ASSERT_TRUE(h.tapObject("Rate(Clone)"));
     EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
+    // Enter presses the staged "Rate" as it presses other popups' main button.
+    h.prefs().setInt("RateStatus", 0);
+    open("RatePopup");
+    h.seconds(0.4f);
+    h.rt.input().keyDown(engine::Key::Enter);
+    h.frames(1);
+    h.rt.input().keyUp(engine::Key::Enter);
+    EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
 }
 
 class FirstTime : public Popups {
@@ -239,6 +247,20 @@ TEST_F(FirstTime, ANewPlayerIsAskedInThreeStages) {
     ASSERT_TRUE(h.tapObject("NightMode"));
     EXPECT_EQ(h.prefs().getInt("FluxState", 0), 0);
     EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
+}
+
+TEST_F(FirstTime, TheBackKeyClosesTheQuestionUnanswered) {
+    tapJourney();
+    h.seconds(0.3f);
+    h.back();
+    h.frames(1);
+    for (const char* part : {"FirstTimeTutorialPopup(Clone)", "FirstTimeBlur(Clone)", "FirstTimeQuestion(Clone)",
+                             "FirstTimeYes(Clone)", "FirstTimeNo(Clone)"})
+        EXPECT_FALSE(live(part)) << part;
+    EXPECT_FALSE(h.rt.quitRequested());
+    EXPECT_EQ(h.prefs().getInt("FirstTimeAsked", 0), 0);
+    tapJourney();  // asked again
+    EXPECT_TRUE(live("FirstTimeQuestion(Clone)"));
 }
 
 TEST_F(FirstTime, EitherAnswerIsStoredAndLeadsOn) {

@@ -17,7 +17,12 @@ void FirstTimePlaythrough::place(const engine::Template* part, float y, float z)
         missingLogged_ = true;
         return;
     }
-    runtime().instantiateAt(*part, {0, y, z}, transform().rotationZ());
+    parts_.push_back(&runtime().instantiateAt(*part, {0, y, z}, transform().rotationZ()));
+}
+
+void FirstTimePlaythrough::OnDestroy() {
+    for (engine::ObjectRef& part : parts_)
+        if (engine::GameObject* go = part.get()) runtime().destroy(*go);
 }
 
 void FirstTimePlaythrough::Awake() {

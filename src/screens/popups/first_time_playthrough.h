@@ -1,12 +1,13 @@
 #pragma once
-#include "engine/component.h"
-#include "engine/registry.h"
+#include <vector>
+
+#include "engine/runtime.h"
 
 // The yes/no question put to a new player on the first tap on "Journey":
 // learn the game first? When created it lays the backdrop `blur`, then the
 // question `text` at once, `yesBtn` after 0.1 s and `noBtn` after 0.2 s.
-// The parts stand on their own on the screen (they are not its children);
-// both answers leave the screen, which removes them.
+// The parts stand on their own on the screen (they are not its children),
+// but they go with the question: closing it (the back key) removes them.
 class FirstTimePlaythrough : public engine::Component {
 public:
     const engine::Template* text = nullptr;
@@ -16,6 +17,7 @@ public:
     float textPos = 0, yesPos = 0, noPos = 0;
 
     void Awake() override;
+    void OnDestroy() override;
     void GenerateText();
     void GenerateYesBtn();
     void GenerateNoBtn();
@@ -26,5 +28,6 @@ public:
 
 private:
     void place(const engine::Template* part, float y, float z);
+    std::vector<engine::ObjectRef> parts_;
     bool missingLogged_ = false;  // a missing part is logged once
 };

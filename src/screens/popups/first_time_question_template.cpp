@@ -5,6 +5,8 @@
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
 #include "screens/popups/first_time_playthrough.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/tags.h"
 #include "screens/popups/popup_frame.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
@@ -45,7 +47,11 @@ engine::TemplateRegistration no(Name::BTN_FIRST_TIME_NO, [](engine::GameObject& 
     ui::surfaceButton(ui::dressButton(root, "I know how to play", "ButtonWide", kButtonSize, kLayer + 4));
 });
 
+// A popup like the others (the back key closes it, unanswered); its parts
+// leave with it.
 engine::TemplateRegistration firstTime(Name::PFB_FIRST_TIME_TUTORIAL, [](engine::GameObject& root) {
+    root.tag = Tags::POPUP;
+    root.addComponent<PopupManager>();
     auto* ask = root.addComponent<FirstTimePlaythrough>();
     ask->blur = engine::Registry::findTemplate("FirstTimeBlur");
     ask->text = engine::Registry::findTemplate("FirstTimeQuestion");

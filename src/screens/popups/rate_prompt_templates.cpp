@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/main_action.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/rate_us.h"
 #include "screens/tags.h"
@@ -35,7 +36,10 @@ void partText(engine::GameObject& root, const std::string& text, float size, boo
 
 void partButton(engine::GameObject& root, const std::string& label, bool main) {
     ui::dressButton(root, label, "ButtonWide", kButtonSize, kLayer + 4);
-    if (main) ui::filledButton(root, Constants::dotColor[size_t(design::kJourneyWorld)]);
+    if (main) {
+        ui::filledButton(root, Constants::dotColor[size_t(design::kJourneyWorld)]);
+        root.addComponent<popups::MainAction>();  // Enter presses it
+    }
     else ui::surfaceButton(root);
 }
 
