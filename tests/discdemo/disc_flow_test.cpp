@@ -183,6 +183,11 @@ TEST_F(DiscFlowTest, StoreControlOpensTheConfiguredLinkOnly) {
 // in the frame a reload is asked for, neither crash nor count as moves.
 TEST_F(DiscFlowTest, StrayTapsAndTapsWhileDiscsGrowAreSafe) {
     enterDemo(0, 2);
+    auto turnSounds = [&] {
+        int n = 0;
+        for (const auto& s : h.rt.soundsPlayed()) n += s.clip == "Place";
+        return n;
+    };
     h.tap({0, -2.6f, 0});  // between the board and the store control
     h.tap({2.5f, 2.0f, 0});
     EXPECT_EQ(flow()->moveCount, 0);
@@ -202,6 +207,7 @@ TEST_F(DiscFlowTest, StrayTapsAndTapsWhileDiscsGrowAreSafe) {
     h.seconds(0.2f);
     EXPECT_EQ(growing->actualRotaion, (before + 1) % 4);
     EXPECT_EQ(flow()->moveCount, 1);
+    EXPECT_EQ(turnSounds(), 1) << "a soft tick per turned disc, none for stray taps";
     // A tap in the very frame the next visit is asked for.
     h.down(discs().front()->transform().position());
     flow()->LevelCompleted();

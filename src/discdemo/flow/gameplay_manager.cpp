@@ -62,12 +62,18 @@ void GameplayManager::Update() {
         if (auto* disc = hit.object->getComponent<DiscManager>()) {
             disc->startCoroutine(disc->_rotateDisc(1, DiscManager::ROTATION_SPEED));
             ++moveCount;
+            playTurnSound();
         }
     } else if (hit.object->name == CONTINUE_SPINDRA) {
         LevelCompleted();
     } else if (hit.object->name == OPEN_SPINDRA) {
         openStore();
     }
+}
+
+void GameplayManager::playTurnSound() {
+    if (auto* source = getComponent<engine::AudioSource>(); source && turnSound)
+        source->playOneShot(turnSound, TURN_SOUND_VOLUME);
 }
 
 void GameplayManager::openStore() {

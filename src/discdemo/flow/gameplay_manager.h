@@ -30,6 +30,8 @@ public:
     static inline const std::string COMPLETION_TEMPLATE = "SpindraLevelComplete";
 
     engine::AudioClipRef completionSound;
+    engine::AudioClipRef turnSound;  // a soft tick for each disc a tap turns
+    static constexpr float TURN_SOUND_VOLUME = 0.45f;
     // Disc taps the controller turned on this board.
     int moveCount = 0;
 
@@ -44,6 +46,7 @@ public:
     void LevelCompleted();
 
     Brain* brain() const;
+    void playTurnSound();
     bool completing() const { return completing_; }
     // Stars the move count earns against the board's budgets (0 … 3).
     int starsEarned() const;

@@ -18,6 +18,8 @@ void SpindraDemoTutorial::Update() {
     if (++counter > 2) return;
     if (auto* disc = hit.object->getComponent<DiscManager>())
         disc->startCoroutine(disc->_rotateDisc(1, DiscManager::ROTATION_SPEED));
+    if (engine::GameObject* creator = rt.findWithTag("Creator"))
+        if (auto* flow = creator->getComponent<GameplayManager>()) flow->playTurnSound();
     if (counter == 2) {
         setText(textUp, DONE_TEXT_UP);
         setText(textDown, DONE_TEXT_DOWN);

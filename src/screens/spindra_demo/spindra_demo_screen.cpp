@@ -110,6 +110,7 @@ engine::ScreenRegistration demo(Scene::SPINDRA_DEMO, [](Runtime& rt) {
     fit->belowHeight = kButton.y / 2;
     auto* flow = creator.addComponent<GameplayManager>();
     flow->completionSound = engine::AudioLibrary::find("Win");
+    flow->turnSound = engine::AudioLibrary::find("Place");
 
     ui::nightModeForScreen(rt);
 });
