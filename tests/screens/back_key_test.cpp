@@ -114,6 +114,27 @@ TEST(BackKey, TheMainMenuClosesTheAudioPopupThenQuits) {
     EXPECT_TRUE(h.rt.quitRequested());
 }
 
+// The question put to a new player on "Journey" is a popup to the player:
+// the back key closes it, with every part it staged, and does not quit.
+TEST(BackKey, TheMainMenuClosesTheFirstTimeQuestionWithAllItsParts) {
+    Harness h;
+    startRun(h);
+    h.enter("MainMenu");
+    h.seconds(2);
+    ASSERT_TRUE(h.tapObject("DotJourney"));
+    h.seconds(0.5f);
+    ASSERT_NE(h.find("FirstTimeNo(Clone)"), nullptr);
+    h.back();
+    h.frames(1);
+    EXPECT_FALSE(h.rt.quitRequested());
+    for (const char* part : {"FirstTimeTutorialPopup(Clone)", "FirstTimeBlur(Clone)", "FirstTimeQuestion(Clone)",
+                             "FirstTimeYes(Clone)", "FirstTimeNo(Clone)"})
+        EXPECT_EQ(h.find(part), nullptr) << part;
+    EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
+    h.back();
+    EXPECT_TRUE(h.rt.quitRequested());
+}
+
 TEST(BackKey, FirstScreenOfARunHasNowhereToGoBack) {
     Harness h;
     startRun(h);

@@ -122,7 +122,8 @@ void InputManager::onBackPressed() {
         if (popup) rt.destroy(*popup);
         else Scene::loadLevel(Scene::PENULTIMATE_SCENE == Scene::GAMEPLAY ? Scene::GAMEPLAY : Scene::MAIN_MENU);
     } else if (screen == Scene::MAIN_MENU) {
-        // An open popup (audio switches, the rate prompt) is closed first.
+        // An open popup (audio switches, the rate prompt, the first-time
+        // question) is closed first.
         if (popup) rt.destroy(*popup);
         else rt.requestQuit();
     } else if (screen == Scene::CREDITS) {
