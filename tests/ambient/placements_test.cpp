@@ -159,4 +159,19 @@ TEST_F(Placements, TheStudioPageDotsWaveInTurnAndStayInPlace) {
     EXPECT_FLOAT_EQ(last->transform().position().y, rest);
 }
 
+TEST_F(Placements, AResizeMidRippleLeavesNoButtonOffItsRowAndTheHaloBehindThePlayButton) {
+    h.enter("MainMenu");
+    while (h.rt.time() < 2.6) h.frames(1);  // the ripple is lifting the first buttons
+    ASSERT_GT(h.find("Rate")->transform().localPosition.y, 0.01f);
+    h.rt.camera().setViewport(540, 1260);  // a taller window: the rows move
+    h.seconds(1);
+    for (const char* name : {"Rate", "Share", "Feedback", "MoreGames", "Credits"})
+        EXPECT_EQ(h.find(name)->transform().localPosition.y, 0) << name;
+    h.seconds(3.5f);  // the ripple has started over and run along the new row
+    for (const char* name : {"Rate", "Share", "Feedback", "MoreGames", "Credits"})
+        EXPECT_NEAR(h.find(name)->transform().localPosition.y, 0, 1e-5) << name;
+    engine::GameObject* play = h.find("DotJourney");
+    EXPECT_EQ(h.find("DotJourneyFade")->transform().position(), play->transform().position() + engine::Vec3(0, 0, 10));
+}
+
 }  // namespace

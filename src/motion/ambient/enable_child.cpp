@@ -20,6 +20,13 @@ engine::Routine EnableChild::_enableChild() {
     halo_ = &made;
 }
 
+void EnableChild::Update() {
+    engine::GameObject* h = halo_.get();
+    if (!h) return;
+    const engine::Vec3 behind = transform().position() + engine::Vec3{0, 0, 10};
+    if (!(h->transform().position() == behind)) h->transform().setPosition(behind);
+}
+
 void EnableChild::OnEnable() {
     if (engine::GameObject* h = halo_.get()) h->setActive(true);
 }

@@ -6,6 +6,12 @@ void WaveAnimation::Start() {
     if (!transformChildren.empty()) startCoroutine(_wave());
 }
 
+void WaveAnimation::restart() {
+    stopAllCoroutines();
+    currentWaveIndex = -1;
+    Start();
+}
+
 bool WaveAnimation::anyLeft() const {
     for (auto& ref : transformChildren)
         if (ref) return true;

@@ -15,6 +15,9 @@ public:
     int currentWaveIndex = -1;
 
     void Start() override;
+    // Stops the running wave (each object left where it is) and begins again
+    // from the first object after `initialDelay`.
+    void restart();
 
 private:
     engine::Routine _wave();
