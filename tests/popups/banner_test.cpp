@@ -235,6 +235,36 @@ TEST_F(BannerTest, TheFriendlyWordHasNoCallToActionAndDoesNothingOnTap) {
     EXPECT_EQ(clicked().back(), "Happiness");
 }
 
+// On the world select the banner sits under the tiles and inside the view at
+// every window shape.
+TEST_F(BannerTest, TheWorldSelectBannerFitsUnderTheTilesAtEveryWindowShape) {
+    doneEverything({"RateStatus"});
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.rt.camera().setViewport(w, hgt);
+        Banner::bannerRequestCounter = 24;
+        h.enter("WorldSelect");
+        h.frames(2);
+        engine::GameObject* b = h.find("Banner");
+        ASSERT_NE(b, nullptr);
+        const float bottom = b->transform().position().y - banner::kSize.y / 2;
+        const float top = b->transform().position().y + banner::kSize.y / 2;
+        EXPECT_GE(bottom, -h.rt.camera().visibleWorldHeight() / 2);
+        for (int i = 0; i < 8; ++i) {
+            engine::GameObject* tile = h.find("World " + std::to_string(i));
+            ASSERT_NE(tile, nullptr);
+            EXPECT_LT(top, tile->transform().position().y - tile->transform().rectSize.y / 2) << i;
+        }
+        EXPECT_LE(banner::kSize.x / 2, h.rt.camera().visibleWorldWidth() / 2);
+    }
+}
+
+TEST_F(BannerTest, AShowFrequencyOfZeroShowsEveryRequestInsteadOfDividingByZero) {
+    doneEverything({"RateStatus"});
+    Banner::BANNER_SHOW_FREQUENCY = 0;
+    EXPECT_NE(request(), nullptr);
+}
+
 TEST_F(BannerTest, ABannerWithoutItsChildrenStillCountsAndActs) {
     engine::GameObject& bare = h.rt.createObject("Bare");
     bare.tag = "Banner";

@@ -102,7 +102,8 @@ void Banner::Update() {
     const bool nothingToOffer = candidates.size() <= 1;
     if (nothingToOffer) runtime().destroy(gameObject());
     ++bannerRequestCounter;
-    if (bannerRequestCounter % BANNER_SHOW_FREQUENCY != 0) {
+    const int every = BANNER_SHOW_FREQUENCY > 0 ? BANNER_SHOW_FREQUENCY : 1;  // never a division by zero
+    if (bannerRequestCounter % every != 0) {
         runtime().destroy(gameObject());
         return;
     }
