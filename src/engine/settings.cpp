@@ -70,7 +70,20 @@ SettingsStore::Changes SettingsStore::changes() const {
     return out;
 }
 
-bool SettingsStore::hasPendingWrites() const { return clearAll_ || !changes().empty(); }
+bool SettingsStore::hasPendingWrites() const {
+    if (clearAll_ || !changes().empty()) return true;
+    for (auto* p : participants_)
+        if (p->hasPendingRows()) return true;
+    return false;
+}
+
+void SettingsStore::detach(StoreParticipant& p) { std::erase(participants_, &p); }
+
+std::string SettingsStore::writeParticipantRows(StoreRows* rows) {
+    for (auto* p : participants_)
+        if (std::string r = p->writeRows(rows); !r.empty()) return r;
+    return {};
+}
 
 bool SettingsStore::commit() {
     if (wait_ > 0) {
@@ -82,11 +95,14 @@ bool SettingsStore::commit() {
 
 bool SettingsStore::commitNow() {
     Changes pending = changes();
-    if (pending.empty() && !clearAll_) {
+    bool rows = false;
+    for (auto* p : participants_) rows = rows || p->hasPendingRows();
+    if (pending.empty() && !clearAll_ && !rows) {
         touched_.clear();
         return true;
     }
     std::string failure = persist(clearAll_, pending);
+    for (auto* p : participants_) p->rowsCommitted(failure.empty());
     if (!failure.empty()) {
         // One line when saving starts failing, not one per frame.
         if (!problem_) Log::error("Progress cannot be saved: " + failure + " (will keep retrying)");

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/store_rows.h"
 
 namespace engine {
 
@@ -47,6 +50,14 @@ public:
     // Why the last durable write failed, while writes are still unsaved.
     const std::optional<std::string>& saveProblem() const { return problem_; }
 
+    // Participants write their own rows in the same commit transaction
+    // (see store_rows.h); detach before being destroyed.
+    void attach(StoreParticipant& p) { participants_.push_back(&p); }
+    void detach(StoreParticipant& p);
+    // The store's connection outside a commit (a participant's set-up and
+    // loading); null for a store without a file.
+    virtual StoreRows* durableRows() { return nullptr; }
+
 protected:
     // Persist in one transaction: erase everything first when clearAll, then
     // upsert (value) or delete (nullopt) the keys. Returns an empty string on
@@ -54,6 +65,8 @@ protected:
     virtual std::string persist(bool clearAll, const Changes& changes) = 0;
     // Fills the store at open: the values read become the durable state.
     void loadDurable(std::map<std::string, Value> values);
+    // Each persist calls this inside its transaction, after its own writes.
+    std::string writeParticipantRows(StoreRows* rows);
     std::map<std::string, Value> values_;
 
 private:
@@ -65,6 +78,7 @@ private:
     std::optional<std::string> problem_;
     int backoff_ = 0;  // commit calls to wait between attempts while failing
     int wait_ = 0;     // commit calls left before the next attempt
+    std::vector<StoreParticipant*> participants_;
 };
 
 // In memory only (tests). `failWith` makes every commit fail with that
@@ -80,6 +94,7 @@ protected:
     std::string persist(bool, const Changes& changes) override {
         ++attempts;
         if (!failWith.empty()) return failWith;
+        if (std::string r = writeParticipantRows(nullptr); !r.empty()) return r;
         ++commits;
         lastChanges = changes;
         return {};

@@ -66,6 +66,53 @@ Kind kindOf(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Kind::Damaged : Kind::Unusable;
 }
 
+// Participants' statements on the store's connection: prepared per call
+// (they are few per frame), values always bound.
+class ConnectionRows : public StoreRows {
+public:
+    explicit ConnectionRows(const Db& db) : db_(db) {}
+    std::string run(const std::string& sql, const Row& values) override {
+        return query(sql, values, nullptr);
+    }
+    std::string query(const std::string& sql, const Row& values, const std::function<void(const Row&)>& onRow) override {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+        Statement st(raw);
+        for (size_t i = 0; rc == SQLITE_OK && i < values.size(); ++i) {
+            int at = int(i + 1);
+            const Value& v = values[i];
+            if (auto* n = std::get_if<long long>(&v)) rc = sqlite3_bind_int64(raw, at, *n);
+            else if (auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(raw, at, *d);
+            else if (auto* s = std::get_if<std::string>(&v))
+                rc = sqlite3_bind_text(raw, at, s->c_str(), int(s->size()), SQLITE_TRANSIENT);
+            else rc = sqlite3_bind_null(raw, at);
+        }
+        while (rc == SQLITE_OK && (rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            rc = SQLITE_OK;
+            if (!onRow) continue;
+            Row row;
+            for (int c = 0, n = sqlite3_column_count(raw); c < n; ++c) {
+                switch (sqlite3_column_type(raw, c)) {
+                    case SQLITE_INTEGER: row.emplace_back((long long)sqlite3_column_int64(raw, c)); break;
+                    case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(raw, c)); break;
+                    case SQLITE_NULL: row.emplace_back(std::monostate{}); break;
+                    default: {
+                        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
+                        row.emplace_back(std::string(t ? t : ""));
+                    }
+                }
+            }
+            onRow(row);
+        }
+        if (rc == SQLITE_DONE || rc == SQLITE_OK) return {};
+        return std::string(sqlite3_errstr(rc)) + " (" + sqlite3_errmsg(db_.get()) + ")";
+    }
+
+
+private:
+    const Db& db_;
+};
+
 class SqliteSettingsStore : public SettingsStore {
 public:
     explicit SqliteSettingsStore(const std::string& path) : path_(path) {
@@ -91,6 +138,7 @@ public:
         erase_ = prepare("DELETE FROM prefs WHERE key=?1");
     }
     ~SqliteSettingsStore() override { commitNow(); }
+    StoreRows* durableRows() override { return &rows_; }
 
 protected:
     std::string persist(bool clearAll, const Changes& changes) override {
@@ -98,9 +146,14 @@ protected:
         if (rc == SQLITE_OK && clearAll) rc = exec("DELETE FROM prefs");
         for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it)
             rc = it->second ? write(it->first, *it->second) : remove(it->first);
+        std::string reason;
+        if (rc == SQLITE_OK) {
+            reason = writeParticipantRows(&rows_);
+            if (!reason.empty()) rc = SQLITE_ERROR;
+        }
         if (rc == SQLITE_OK) rc = exec("COMMIT");
         if (rc == SQLITE_OK) return {};
-        std::string reason = sqlite3_errstr(rc);
+        if (reason.empty()) reason = sqlite3_errstr(rc);
         if (!sqlite3_get_autocommit(db_.get())) exec("ROLLBACK");
         return reason;
     }
@@ -263,6 +316,7 @@ private:
     std::string path_;
     Db db_;
     Statement upsert_, erase_;
+    ConnectionRows rows_{db_};
 };
 
 std::string timestamp() {

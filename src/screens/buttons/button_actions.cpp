@@ -1,5 +1,6 @@
 #include "screens/buttons/button_actions.h"
 
+#include "analytics/clients/statistics_sharing.h"
 #include "engine/errors.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
@@ -149,6 +150,9 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
         createPopup(Name::PFB_COLLABORATE, {0, 0, -5});
     } else if (name == Name::BTN_PRIVACY_POLICY) {
         openLink(Constants::PRIVACY_POLICY_URL());
+    } else if (name == Name::BTN_SHARE_STATISTICS) {
+        StatisticsSharing::toggle(rt());
+        if (auto* text = ui::caption(go)) text->text = StatisticsSharing::labelFor(StatisticsSharing::isOn(rt().settings()));
     } else if (name == Name::BTN_COLLABORATE_CONTACT) {
         openLink(Constants::readLink(links::COLLABORATE));
     } else if (name == Name::BTN_FIRST_TIME_YES || name == Name::BTN_FIRST_TIME_NO) {

@@ -41,6 +41,7 @@ public:
     static inline const std::string BTN_LOAD_TUTORIAL = "LoadTuturial";
     static inline const std::string BTN_COLLABORATE = "Collaborate";
     static inline const std::string BTN_PRIVACY_POLICY = "PrivacyPolicy";
+    static inline const std::string BTN_SHARE_STATISTICS = "ShareStatistics";
     static inline const std::string BTN_RESUME = "Resume";
     // The collaboration card's contact button and the first-time question's
     // two answers.

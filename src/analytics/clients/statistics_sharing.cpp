@@ -1,0 +1,64 @@
+#include "analytics/clients/statistics_sharing.h"
+
+#include "analytics/clients/analytics_client.h"
+#include "analytics/clients/attribution_client.h"
+#include "analytics/config/game_config.h"
+#include "engine/runtime.h"
+
+namespace {
+engine::ResetRegistration reset([] {
+    StatisticsSharing::instance = nullptr;
+    StatisticsSharing::deliveryWait = nullptr;
+});
+}
+
+StatisticsSharing::~StatisticsSharing() {
+    if (instance == this) {
+        disconnect();
+        instance = nullptr;
+    }
+}
+
+void StatisticsSharing::disconnect() {
+    AnalyticsClient::connect(nullptr);
+    AttributionClient::connect(nullptr);
+}
+
+void StatisticsSharing::Awake() {
+    if (instance) return;  // a second copy stays idle (and is removed with its object)
+    instance = this;
+    gameObject().markSurvivesScreenChange();
+    auto& prefs = runtime().settings();
+    const GameConfig& config = GameConfig::forRun();
+    bool on = isOn(prefs);
+    std::string install = prefs.getString(INSTALL_ID, "");
+    if (install.empty() && on && !(config.analyticsEndpoint.empty() && config.attributionEndpoint.empty())) {
+        install = engine::EventOutbox::newInstallId();
+        prefs.setString(INSTALL_ID, install);
+    }
+    // The run's number: the splash counts this start after the run-wide objects exist.
+    int session = prefs.getInt("session_count", 0) + 1;
+    analytics_ = std::make_unique<engine::EventClient>(
+        prefs, engine::EventClient::Options{"analytics", config.analyticsEndpoint, install, session, 10000, deliveryWait},
+        on);
+    attribution_ = std::make_unique<engine::EventClient>(
+        prefs,
+        engine::EventClient::Options{"attribution", config.attributionEndpoint, install, session, 10000, deliveryWait},
+        on);
+    AnalyticsClient::connect(analytics_.get());
+    AttributionClient::connect(attribution_.get());
+}
+
+void StatisticsSharing::set(bool on) {
+    runtime().settings().setInt(PREF, on ? 1 : 0);
+    if (on && runtime().settings().getString(INSTALL_ID, "").empty())
+        runtime().settings().setString(INSTALL_ID, engine::EventOutbox::newInstallId());
+    if (analytics_) analytics_->setSharing(on);
+    if (attribution_) attribution_->setSharing(on);
+}
+
+void StatisticsSharing::toggle(engine::Runtime& rt) {
+    bool on = !isOn(rt.settings());
+    if (instance) instance->set(on);
+    else rt.settings().setInt(PREF, on ? 1 : 0);
+}

@@ -1,0 +1,36 @@
+#include "engine/events/event_client.h"
+
+namespace engine {
+
+EventClient::EventClient(SettingsStore& store, Options options, bool sharing)
+    : store_(store), options_(std::move(options)), sharing_(sharing) {
+    if (options_.endpoint.empty()) return;
+    outbox_ = std::make_unique<EventOutbox>(
+        store_, EventOutbox::Options{options_.channel, options_.installId, options_.session, options_.cap});
+    setSharing(sharing);
+}
+
+EventClient::~EventClient() {
+    delivery_.reset();  // the worker first: it uses the outbox
+    outbox_.reset();
+}
+
+void EventClient::record(const std::string& name, const EventParams& params) {
+    if (outbox_) outbox_->record(name, params);
+}
+
+void EventClient::setSharing(bool on) {
+    sharing_ = on;
+    if (!outbox_) return;
+    if (!on) {
+        delivery_.reset();
+        outbox_->setEnabled(false);
+        return;
+    }
+    outbox_->setEnabled(true);
+    if (!delivery_)
+        delivery_ = std::make_unique<EventDelivery>(*outbox_,
+                                                    EventDelivery::Options{options_.endpoint, 100, 10000, options_.wait});
+}
+
+}  // namespace engine

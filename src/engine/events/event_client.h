@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/events/event_delivery.h"
+#include "engine/events/event_outbox.h"
+
+namespace engine {
+
+// One delivery channel: events recorded into an outbox in the settings
+// store's file and sent by a worker to the channel's endpoint. Without an
+// endpoint nothing is kept or sent. Sharing off stops sending and empties
+// the outbox; nothing is kept while it is off.
+class EventClient : public EventSink {
+public:
+    struct Options {
+        std::string channel;
+        std::string endpoint;
+        std::string installId;
+        int session = 0;
+        size_t cap = 10000;
+        EventDelivery::Wait wait;  // tests: an injected clock
+    };
+
+    EventClient(SettingsStore& store, Options options, bool sharing = true);
+    ~EventClient() override;
+
+    void record(const std::string& name, const EventParams& params) override;
+    void setSharing(bool on);
+    bool sharing() const { return sharing_; }
+    bool hasEndpoint() const { return outbox_ != nullptr; }
+    EventOutbox* outbox() { return outbox_.get(); }
+    EventDelivery* delivery() { return delivery_.get(); }
+
+private:
+    SettingsStore& store_;
+    Options options_;
+    bool sharing_;
+    std::unique_ptr<EventOutbox> outbox_;
+    std::unique_ptr<EventDelivery> delivery_;
+};
+
+}  // namespace engine

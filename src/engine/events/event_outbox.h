@@ -1,0 +1,102 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/events/event.h"
+#include "engine/settings.h"
+
+namespace engine {
+
+// Events waiting for delivery on one channel, kept as rows of the table
+// "outbox" in the settings store's file. A recorded event is written by the
+// store's next commit (the frame's one transaction), so a crash loses no
+// event of a finished frame; a delivered batch is deleted by a later commit,
+// only after the server acknowledged it. The outbox holds at most `cap`
+// events: the oldest are dropped, and the number dropped is itself reported
+// with the next batch (as "EventsDropped" with "count").
+//
+// record() may be called from any thread; batches are taken by the delivery
+// thread; the store calls the participant side on the frame thread.
+class EventOutbox : public EventSink, private StoreParticipant {
+public:
+    struct Options {
+        std::string channel;
+        std::string installId;
+        int session = 0;
+        size_t cap = 10000;
+    };
+    struct Batch {
+        std::vector<long long> ids;
+        long long droppedReported = 0;
+        std::string body;  // {"events": [...]}
+    };
+    static inline const std::string DROPPED_EVENT = "EventsDropped";
+
+    EventOutbox(SettingsStore& store, Options options);
+    ~EventOutbox() override;
+    EventOutbox(const EventOutbox&) = delete;
+    EventOutbox& operator=(const EventOutbox&) = delete;
+
+    void record(const std::string& name, const EventParams& params) override;
+    // Off: nothing is recorded and every kept event is deleted.
+    void setEnabled(bool on);
+    bool enabled() const;
+
+    // Delivery side: the oldest committed events (up to `max`), marked in
+    // flight; then acknowledge (delete) or release (keep for a retry).
+    std::optional<Batch> takeBatch(size_t max);
+    void acknowledge(const Batch& batch);
+    void release(const Batch& batch);
+    // Called (on the frame thread) when a commit made events deliverable.
+    void onDeliverable(std::function<void()> fn);
+
+    size_t size() const;               // events kept (committed or not)
+    long long droppedUnreported() const;
+    // Whether the table could be set up and read at start.
+    const std::string& problem() const { return problem_; }
+
+    static std::string newInstallId();
+
+private:
+    struct Row {
+        long long id;
+        std::string name, params;
+        long long time;
+        bool written = false;
+        bool inFlight = false;
+    };
+    bool hasPendingRows() const override;
+    std::string writeRows(StoreRows* rows) override;
+    void rowsCommitted(bool committed) override;
+    void load(StoreRows& rows);
+    void dropOldest();
+    std::string eventJson(const std::string& name, const std::string& params, long long time) const;
+
+    SettingsStore& store_;
+    Options options_;
+    std::string problem_;
+    mutable std::mutex lock_;
+    bool enabled_ = true;
+    std::deque<Row> rows_;
+    long long nextId_ = 1;
+    std::set<long long> deletes_;
+    bool clearAll_ = false;
+    long long dropped_ = 0;  // dropped and not yet reported
+    bool droppedDirty_ = false;
+    // What the commit in progress writes.
+    struct Staged {
+        std::vector<long long> inserted;
+        std::set<long long> deleted;
+        bool cleared = false;
+        bool dropped = false;
+    } staged_;
+    std::function<void()> onDeliverable_;
+};
+
+}  // namespace engine
