@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "support/outbox_child.h"
 
 int main(int argc, char** argv) {
+    // The event outbox's crash test runs this binary as its child.
+    if (outboxChildRequested()) return outboxChildMain();
     // Log lines are read through captures; keep the test output readable.
     engine::Log::setEchoToStderr(false);
     testing::InitGoogleTest(&argc, argv);

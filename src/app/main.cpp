@@ -16,6 +16,7 @@
 #include "art/app_icon.h"
 #include "engine/png.h"
 #include "engine/backend/headless.h"
+#include "engine/events/event_delivery.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/folder_lock.h"
 #include "engine/runtime.h"
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
     int code = 0;
     if (o.headless) code = runHeadless(rt, o);
     else code = engine::sdl::runWindow(rt, engine::sdl::WindowOptions{o.width, o.height, "Tessaline"});
+    // Pending events get two seconds to go out; the rest stay for the next run.
+    engine::EventDelivery::drainAll(std::chrono::seconds(2));
     if (!rt.flushSettings()) {
         std::fprintf(stderr, "tessaline: progress could not be saved: %s\n",
                      rt.settings().saveProblem().value_or("unknown reason").c_str());

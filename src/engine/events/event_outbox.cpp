@@ -44,10 +44,11 @@ void EventOutbox::load(StoreRows& rows) {
     problem_ = rows.run(kCreate, {});
     if (problem_.empty()) problem_ = rows.run(kCreateDropped, {});
     if (problem_.empty())
-        problem_ = rows.query("SELECT id, name, params, time FROM outbox WHERE channel=?1 ORDER BY id",
-                              {options_.channel}, [&](const StoreRows::Row& r) {
-                                  rows_.push_back({asInt(r[0]), asText(r[1]), asText(r[2]), asInt(r[3]), true});
-                              });
+        problem_ = rows.query(
+            "SELECT id, name, params, time, install, session FROM outbox WHERE channel=?1 ORDER BY id",
+            {options_.channel}, [&](const StoreRows::Row& r) {
+                rows_.push_back({asInt(r[0]), asText(r[1]), asText(r[2]), asInt(r[3]), asText(r[4]), asInt(r[5]), true});
+            });
     if (problem_.empty())
         problem_ = rows.query("SELECT count FROM outbox_dropped WHERE channel=?1", {options_.channel},
                               [&](const StoreRows::Row& r) { dropped_ = asInt(r[0]); });
@@ -61,7 +62,7 @@ void EventOutbox::record(const std::string& name, const EventParams& params) {
     long long time = WallClock::unixMillis();
     std::lock_guard<std::mutex> hold(lock_);
     if (!enabled_) return;
-    rows_.push_back({nextId_++, name, std::move(json), time});
+    rows_.push_back({nextId_++, name, std::move(json), time, options_.installId, options_.session});
     while (rows_.size() > options_.cap) dropOldest();
 }
 
@@ -93,14 +94,15 @@ bool EventOutbox::enabled() const {
     return enabled_;
 }
 
-std::string EventOutbox::eventJson(const std::string& name, const std::string& params, long long time) const {
+std::string EventOutbox::eventJson(const std::string& name, const std::string& params, long long time,
+                                  const std::string& install, long long session) const {
     nlohmann::ordered_json e;
     e["name"] = name;
     e["params"] = nlohmann::ordered_json::parse(params, nullptr, false);
     if (e["params"].is_discarded()) e["params"] = nlohmann::ordered_json::object();
     e["time"] = time;
-    e["install"] = options_.installId;
-    e["session"] = options_.session;
+    e["install"] = install;
+    e["session"] = session;
     return e.dump();
 }
 
@@ -114,14 +116,14 @@ std::optional<EventOutbox::Batch> EventOutbox::takeBatch(size_t max) {
         row.inFlight = true;
         b.ids.push_back(row.id);
         if (!events.empty()) events += ',';
-        events += eventJson(row.name, row.params, row.time);
+        events += eventJson(row.name, row.params, row.time, row.install, row.session);
     }
     if (dropped_ > 0 && !droppedDirty_) {
         // Reported once its count is durable, so a crash cannot report it twice over.
         b.droppedReported = dropped_;
         std::string count = nlohmann::json{{"count", dropped_}}.dump();
         if (!events.empty()) events += ',';
-        events += eventJson(DROPPED_EVENT, count, WallClock::unixMillis());
+        events += eventJson(DROPPED_EVENT, count, WallClock::unixMillis(), options_.installId, options_.session);
     }
     if (events.empty()) return std::nullopt;
     b.body = "{\"events\":[" + events + "]}";
@@ -194,7 +196,7 @@ std::string EventOutbox::writeRows(StoreRows* db) {
     for (long long id : staged_.deleted) step("DELETE FROM outbox WHERE channel=?1 AND id=?2", {ch, id});
     for (auto& r : inserts)
         step("INSERT OR REPLACE INTO outbox(channel,id,name,params,time,install,session) VALUES(?1,?2,?3,?4,?5,?6,?7)",
-             {ch, r.id, r.name, r.params, r.time, options_.installId, (long long)options_.session});
+             {ch, r.id, r.name, r.params, r.time, r.install, r.session});
     if (staged_.dropped || staged_.cleared)
         step("INSERT OR REPLACE INTO outbox_dropped(channel,count) VALUES(?1,?2)", {ch, dropped});
     return problem.empty() ? problem : "event outbox: " + problem;

@@ -68,6 +68,8 @@ private:
         long long id;
         std::string name, params;
         long long time;
+        std::string install;
+        long long session;
         bool written = false;
         bool inFlight = false;
     };
@@ -76,7 +78,8 @@ private:
     void rowsCommitted(bool committed) override;
     void load(StoreRows& rows);
     void dropOldest();
-    std::string eventJson(const std::string& name, const std::string& params, long long time) const;
+    std::string eventJson(const std::string& name, const std::string& params, long long time,
+                          const std::string& install, long long session) const;
 
     SettingsStore& store_;
     Options options_;

@@ -7,10 +7,8 @@ namespace {
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
-int checkAbort(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* abort = static_cast<const std::atomic<bool>*>(flag);
-    return abort && abort->load() ? 1 : 0;
-}
+// How often a transfer looks at its abort flag while it waits on the network.
+constexpr int kAbortCheckMs = 10;
 
 }  // namespace
 
@@ -35,15 +33,33 @@ PostResult postJson(const std::string& url, const std::string& body, long timeou
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
     // A redirected POST would be replayed elsewhere; a redirect is an answer that is not 2xx.
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    if (abort) {
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &checkAbort);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abort));
+    // The multi interface, so the wait can end as soon as `abort` is raised.
+    CURLM* multi = curl_multi_init();
+    CURLcode code = CURLE_FAILED_INIT;
+    if (multi && curl_multi_add_handle(multi, e) == CURLM_OK) {
+        int running = 1;
+        bool aborted = false;
+        while (running) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            if (!running) break;
+            if (abort && abort->load()) {
+                aborted = true;
+                break;
+            }
+            curl_multi_poll(multi, nullptr, 0, kAbortCheckMs, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE) code = msg->data.result;
+        if (aborted) code = CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(multi, e);
     }
-    CURLcode code = curl_easy_perform(e);
+    if (multi) curl_multi_cleanup(multi);
     if (code == CURLE_OK) {
         result.connected = true;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &result.status);
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        result.error = "stopped: the game is closing";
     } else {
         result.error = errorText[0] ? errorText : curl_easy_strerror(code);
     }
