@@ -13,6 +13,7 @@ std::deque<engine::Event> kept;
 engine::ResetRegistration reset([] {
     std::lock_guard<std::mutex> hold(lock);
     kept.clear();
+    sink = nullptr;  // a new run connects its own
     AnalyticsClient::dependencyCheck = nullptr;
 });
 }  // namespace
@@ -34,6 +35,11 @@ std::string AnalyticsClient::checkDependencies() {
 void AnalyticsClient::connect(engine::EventSink* s) {
     std::lock_guard<std::mutex> hold(lock);
     sink = s;
+}
+
+void AnalyticsClient::disconnect(engine::EventSink* s) {
+    std::lock_guard<std::mutex> hold(lock);
+    if (sink == s) sink = nullptr;
 }
 
 std::vector<engine::Event> AnalyticsClient::recent() {

@@ -24,5 +24,7 @@ public:
     static inline std::function<std::string()> dependencyCheck;
 
     static void connect(engine::EventSink* sink);
+    // Disconnects `sink` if it is the one connected.
+    static void disconnect(engine::EventSink* sink);
     static std::vector<engine::Event> recent();
 };

@@ -15,6 +15,7 @@ bool isStarted = false;
 engine::ResetRegistration reset([] {
     std::lock_guard<std::mutex> hold(lock);
     kept.clear();
+    sink = nullptr;  // a new run connects its own
     deviceGuid.clear();
     editorGuid.clear();
     isStarted = false;
@@ -58,6 +59,11 @@ void AttributionClient::sendEvent(const std::string& name) {
 void AttributionClient::connect(engine::EventSink* s) {
     std::lock_guard<std::mutex> hold(lock);
     sink = s;
+}
+
+void AttributionClient::disconnect(engine::EventSink* s) {
+    std::lock_guard<std::mutex> hold(lock);
+    if (sink == s) sink = nullptr;
 }
 
 std::vector<engine::Event> AttributionClient::recent() {

@@ -21,5 +21,7 @@ public:
     static void sendEvent(const std::string& name);
 
     static void connect(engine::EventSink* sink);
+    // Disconnects `sink` if it is the one connected.
+    static void disconnect(engine::EventSink* sink);
     static std::vector<engine::Event> recent();
 };

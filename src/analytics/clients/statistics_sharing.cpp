@@ -13,15 +13,10 @@ engine::ResetRegistration reset([] {
 }
 
 StatisticsSharing::~StatisticsSharing() {
-    if (instance == this) {
-        disconnect();
-        instance = nullptr;
-    }
-}
-
-void StatisticsSharing::disconnect() {
-    AnalyticsClient::connect(nullptr);
-    AttributionClient::connect(nullptr);
+    // Also when a newer run has taken over: only its own channels are let go.
+    AnalyticsClient::disconnect(analytics_.get());
+    AttributionClient::disconnect(attribution_.get());
+    if (instance == this) instance = nullptr;
 }
 
 void StatisticsSharing::Awake() {

@@ -33,6 +33,5 @@ public:
     static inline engine::EventDelivery::Wait deliveryWait;
 
 private:
-    void disconnect();
     std::unique_ptr<engine::EventClient> analytics_, attribution_;
 };
