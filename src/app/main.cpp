@@ -18,6 +18,7 @@
 #include "engine/backend/headless.h"
 #include "engine/events/event_delivery.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "engine/backend/web/page_bridge.h"
 #include "engine/folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/script/script_runner.h"
@@ -139,7 +140,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::SettingsStore> store = openStore(o, (folder / "prefs.sqlite").string());
     if (!store) return 1;
 
-    engine::Runtime rt(std::move(store));
+    // Owned here, but in the browser the frames run after main has returned,
+    // so there the runtime is handed over to the page for good.
+    auto runtime = std::make_unique<engine::Runtime>(std::move(store));
+    engine::Runtime& rt = *runtime;
     // After the runtime exists: constructing it resets the game's run state.
     applyRunOptions(o);
     GameConfig::use(GameConfig::load(folder, std::getenv("TESSALINE_REMOTE_KEY")));
@@ -148,6 +152,11 @@ int main(int argc, char** argv) {
     rt.camera().setViewport(o.width, o.height);
     boot(rt);
 
+#ifdef __EMSCRIPTEN__
+    registerGameScriptCommands();  // the page's test hooks read the same points and dump sections
+    engine::web::attachPageBridge(rt);
+    runtime.release();
+#endif
     int code = 0;
     if (o.headless) code = runHeadless(rt, o);
     else code = engine::sdl::runWindow(rt, engine::sdl::WindowOptions{o.width, o.height, "Tessaline"});

@@ -118,6 +118,7 @@ bool SettingsStore::commitNow() {
     }
     touched_.clear();
     clearAll_ = false;
+    ++savedCommits_;
     if (problem_) Log::info("Progress saved again");
     problem_.reset();
     backoff_ = wait_ = 0;

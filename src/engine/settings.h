@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
     bool commit();
     // Tries now whatever the back-off says (exit); true when all is saved.
     bool commitNow();
+    // Commits that wrote something, since the store was made (the browser
+    // syncs its storage after each).
+    uint64_t savedCommits() const { return savedCommits_; }
     // Why the last durable write failed, while writes are still unsaved.
     const std::optional<std::string>& saveProblem() const { return problem_; }
 
@@ -76,6 +80,7 @@ private:
     std::set<std::string> touched_;
     bool clearAll_ = false;
     std::optional<std::string> problem_;
+    uint64_t savedCommits_ = 0;
     int backoff_ = 0;  // commit calls to wait between attempts while failing
     int wait_ = 0;     // commit calls left before the next attempt
     std::vector<StoreParticipant*> participants_;

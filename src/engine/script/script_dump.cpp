@@ -2,20 +2,38 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/runtime.h"
 
 namespace engine::script {
 
+namespace {
+// The shortest decimal text that reads back as `value`. Some C++ libraries
+// (the browser toolchain's) have no floating-point to_chars; there the
+// shortest of the printf precisions that round-trips is the same text.
+template <typename T>
+double viaShortestText(T value) {
+    char buf[40];
+#if defined(__EMSCRIPTEN__)
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, double(value));
+        if (T(std::strtod(buf, nullptr)) == value) break;
+    }
+#else
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, value);
+    *res.ptr = '\0';
+#endif
+    return std::strtod(buf, nullptr);
+}
+}  // namespace
+
 double dumpNumber(float value) {
     double rounded = std::round(double(value) * 1e4) / 1e4;
     if (rounded == 0) return 0.0;  // no "-0" in dumps
     // Go through the shortest decimal text so 0.1 prints as 0.1.
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf - 1, rounded);
-    *res.ptr = '\0';
-    return std::strtod(buf, nullptr);
+    return viaShortestText(rounded);
 }
 
 nlohmann::json dumpObjects(const Runtime& rt) {
@@ -45,10 +63,7 @@ nlohmann::json dumpPrefs(const SettingsStore& store) {
         else if (auto* f = std::get_if<float>(&value)) {
             // Stored floats keep their full value; print the shortest text
             // that reads back as the same float.
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf - 1, *f);
-            *res.ptr = '\0';
-            prefs[key] = std::strtod(buf, nullptr);
+            prefs[key] = viaShortestText(*f);
         } else prefs[key] = std::get<std::string>(value);
     }
     return prefs;

@@ -5,9 +5,19 @@
 
 #include "engine/backend/sdl/sdl_app.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine::sdl {
 
 StoreDialogChoice askAboutStore(const std::string& message, bool offerMoveAside) {
+#ifdef __EMSCRIPTEN__
+    // The page asks with the browser's own dialog and shows the outcome.
+    int choice = EM_ASM_INT({ return Module.tessalineAskAboutStore(UTF8ToString($0), $1); }, message.c_str(),
+                            offerMoveAside ? 1 : 0);
+    return choice == 1 ? StoreDialogChoice::MoveAside : StoreDialogChoice::Quit;
+#endif
     const SDL_MessageBoxButtonData quitOnly[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
     };

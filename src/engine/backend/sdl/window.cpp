@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_platform.h"
+#include "engine/backend/web/browser_loop.h"
 #include "engine/log.h"
 
 namespace engine::sdl {
@@ -66,6 +67,73 @@ void fitCamera(SdlSession& s, Runtime& rt, EventInput& events) {
     events.setSizes(ww, wh, ow, oh);
 }
 
+// One frame of the window: events, a runtime step, a draw when something
+// changed. `frame` returns false when the window was closed or the game quit.
+struct FrameLoop {
+    FrameLoop(Runtime& runtime, SdlSession& session) : rt(runtime), s(session), scene(session.renderer) {
+        fitCamera(s, rt, events);
+        last = SDL_GetPerformanceCounter();
+    }
+    Runtime& rt;
+    SdlSession& s;
+    EventInput events;
+    SceneRenderer scene;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = 0;
+    bool vsync = false;
+    bool redraw = true;  // the window's contents must be drawn anew
+    bool firstFrameShown = false;
+
+    bool frame() {
+        if (rt.quitRequested()) return false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) return false;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitCamera(s, rt, events);
+                redraw = true;
+            } else if (e.type == SDL_WINDOWEVENT &&
+                       (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                redraw = true;
+            } else {
+                events.handle(e, rt.input());
+            }
+        }
+#ifdef __EMSCRIPTEN__
+        // The page resizes the canvas with the viewport; SDL does not always say so.
+        if (web::canvasResized()) {
+            fitCamera(s, rt, events);
+            redraw = true;
+        }
+        const uint64_t savedBefore = rt.settings().savedCommits();
+#endif
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::min(float((now - last) / freq), kMaxFrameTime);
+        last = now;
+        rt.step(dt);
+
+        const Uint32 flags = SDL_GetWindowFlags(s.window);
+        const bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        bool presented = false;
+        if (!hidden && scene.drawIfChanged(rt, redraw)) {
+            SDL_RenderPresent(s.renderer);
+            presented = true;
+            redraw = false;
+        }
+#ifdef __EMSCRIPTEN__
+        if (rt.settings().savedCommits() != savedBefore) web::syncStorage();
+        if (presented && !firstFrameShown) web::firstFrameShown();
+        firstFrameShown = firstFrameShown || presented;
+#else
+        // Without vsync, while hidden, or when an unchanged frame was not
+        // presented, sleep out the rest of the frame instead of spinning.
+        double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        if ((!vsync || !presented) && spent < kMinFrameTime) SDL_Delay(Uint32((kMinFrameTime - spent) * 1000));
+#endif
+        return true;
+    }
+};
+
 }  // namespace
 
 int runWindow(Runtime& rt, const WindowOptions& options) {
@@ -96,7 +164,8 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
         SDL_Quit();
         return 2;
     }
-    SdlSession s;
+    auto session = std::make_unique<SdlSession>();
+    SdlSession& s = *session;
     s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, options.width), std::max(1, options.height),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -126,48 +195,18 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     }
     installAudio(rt);
 
-    EventInput events;
-    fitCamera(s, rt, events);
-    SceneRenderer scene(s.renderer);
-
-    const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    bool redraw = true;  // the window's contents must be drawn anew
-    while (running && !rt.quitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) running = false;
-            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                fitCamera(s, rt, events);
-                redraw = true;
-            } else if (e.type == SDL_WINDOWEVENT &&
-                       (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)) {
-                redraw = true;
-            } else {
-                events.handle(e, rt.input());
-            }
-        }
-        if (!running) break;
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::min(float((now - last) / freq), kMaxFrameTime);
-        last = now;
-        rt.step(dt);
-
-        const Uint32 flags = SDL_GetWindowFlags(s.window);
-        const bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-        bool presented = false;
-        if (!hidden && scene.drawIfChanged(rt, redraw)) {
-            SDL_RenderPresent(s.renderer);
-            presented = true;
-            redraw = false;
-        }
-        // Without vsync, while hidden, or when an unchanged frame was not
-        // presented, sleep out the rest of the frame instead of spinning.
-        double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if ((!vsync || !presented) && spent < kMinFrameTime) SDL_Delay(Uint32((kMinFrameTime - spent) * 1000));
+    // The loop's state lives on the heap: in the browser the frames run from
+    // the page's animation callback after this function has unwound.
+    auto loop = std::make_unique<FrameLoop>(rt, s);
+    loop->vsync = vsync;
+#ifdef __EMSCRIPTEN__
+    session.release();  // lives as long as the page
+    web::runFrameLoop([state = loop.release()] { return state->frame(); });
+    return 0;  // not reached: the browser owns the loop from here
+#else
+    while (loop->frame()) {
     }
+#endif
     rt.flushSettings();
     if (auto* dev = dynamic_cast<SdlAudioDevice*>(&rt.audio())) dev->close();
     return 0;

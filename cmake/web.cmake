@@ -1,0 +1,76 @@
+# The browser build (emscripten): the same engine and game sources as the
+# desktop, linked against SDL2, SDL2_ttf, SDL2_mixer and SQLite built for
+# WebAssembly by scripts/build-web into TESSALINE_WEB_DEPS. Produces
+# index.html + tessaline.js + tessaline.wasm + tessaline.data (the font).
+set(TESSALINE_WEB_DEPS "" CACHE PATH "Prefix of the dependencies built for the browser")
+if(NOT TESSALINE_WEB_DEPS)
+  message(FATAL_ERROR "Set TESSALINE_WEB_DEPS (scripts/build-web does)")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${TESSALINE_WEB_DEPS})
+# Ours, not the emscripten sysroot's stand-in that asks for a download.
+set(SDL2_DIR ${TESSALINE_WEB_DEPS}/lib/cmake/SDL2)
+set(SDL2_ttf_DIR ${TESSALINE_WEB_DEPS}/lib/cmake/SDL2_ttf)
+set(SDL2_mixer_DIR ${TESSALINE_WEB_DEPS}/lib/cmake/SDL2_mixer)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+
+# SQLite's single-file source, single-threaded; without the write-ahead log,
+# which needs shared memory the browser's file system lacks (each commit is
+# still atomic through the rollback journal).
+enable_language(C)
+add_library(web_sqlite STATIC ${TESSALINE_WEB_DEPS}/sqlite3.c)
+target_include_directories(web_sqlite PUBLIC ${TESSALINE_WEB_DEPS})
+target_compile_definitions(web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_WAL SQLITE_OMIT_LOAD_EXTENSION
+  SQLITE_DEFAULT_MEMSTATUS=0)
+target_compile_options(web_sqlite PRIVATE -O2 -w)
+
+# C++ exceptions are part of the runtime's contract (a failing step is
+# logged, the frame goes on); the browser's own exception support is used.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fwasm-exceptions>)
+add_link_options(-fwasm-exceptions)
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/web/compat)
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+add_library(tessaline_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(tessaline_engine PUBLIC src ${TESSALINE_WEB_DEPS}/include)
+target_compile_options(tessaline_engine PRIVATE ${TESSALINE_WARNINGS})
+target_link_libraries(tessaline_engine PRIVATE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static web_sqlite)
+
+include(cmake/content.cmake)
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+  src/corvane/*.cpp src/puzzle/*.cpp src/progress/*.cpp src/screens/*.cpp
+  src/motion/*.cpp src/theme/*.cpp src/analytics/*.cpp src/startup/*.cpp
+  src/discdemo/*.cpp src/art/*.cpp src/devtools/*.cpp)
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/devtools/tool/")
+add_library(tessaline_game OBJECT ${GAME_SOURCES} ${CONTENT_SOURCES})
+target_include_directories(tessaline_game PUBLIC src ${CONTENT_INCLUDE_DIR} ${TESSALINE_WEB_DEPS}/include)
+target_compile_options(tessaline_game PRIVATE ${TESSALINE_WARNINGS})
+target_link_libraries(tessaline_game PUBLIC tessaline_engine)
+
+set(TESSALINE_VERSION_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/version_info.cpp)
+add_custom_target(tessaline_version_file
+  COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
+    -DOUT=${TESSALINE_VERSION_SOURCE} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/version.cmake
+  BYPRODUCTS ${TESSALINE_VERSION_SOURCE})
+add_library(tessaline_version OBJECT ${TESSALINE_VERSION_SOURCE})
+add_dependencies(tessaline_version tessaline_version_file)
+target_include_directories(tessaline_version PRIVATE src)
+
+add_executable(tessaline src/app/main.cpp)
+set_target_properties(tessaline PROPERTIES SUFFIX ".js")
+target_compile_options(tessaline PRIVATE ${TESSALINE_WARNINGS})
+target_link_libraries(tessaline PRIVATE tessaline_game tessaline_engine tessaline_version)
+set(TESSALINE_WEB_FONT_DIR /usr/share/fonts/truetype/dejavu)
+target_link_options(tessaline PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+  -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sMINIFY_HTML=0
+  # A file, so that no shell or build tool has to keep the "$" of the names.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_funcs.json
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\",\"UTF8ToString\"]"
+  "SHELL:--preload-file ${TESSALINE_WEB_FONT_DIR}/DejaVuSans.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${TESSALINE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf"
+  "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
+set_property(TARGET tessaline APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
+configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)

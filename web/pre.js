@@ -1,0 +1,108 @@
+// Page glue of the browser build, run before the game's main(): the data
+// folder on the browser's persistent storage (IndexedDB), the loading bar,
+// the back navigation as the game's back key, and readable failures.
+var Module = typeof Module !== 'undefined' ? Module : {};
+(function () {
+  var page = window.tessalinePage || { status: function () {}, notice: function () {}, fail: function () {}, ready: function () {} };
+  var storageBroken = false;
+  var syncing = false;
+  var syncAgain = false;
+
+  function storageProblem(err) {
+    if (storageBroken) return;
+    storageBroken = true;
+    page.notice('Progress cannot be kept in this browser (' + (err && err.message ? err.message : err) +
+      '); you can play on, but it will be gone when the page closes.');
+  }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.XDG_DATA_HOME = '/persist';
+    FS.mkdir('/persist');
+    try {
+      FS.mount(IDBFS, {}, '/persist');
+    } catch (e) {
+      storageProblem(e);
+      return;
+    }
+    addRunDependency('tessaline-storage');
+    FS.syncfs(true, function (err) {
+      if (err) storageProblem(err);
+      removeRunDependency('tessaline-storage');
+    });
+  });
+
+  // After every frame that wrote settings; one sync at a time, the last
+  // request folded into one more run.
+  Module.tessalineSync = function () {
+    if (storageBroken) return;
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) { storageProblem(err); return; }
+      if (syncAgain) { syncAgain = false; Module.tessalineSync(); }
+    });
+  };
+
+  // The cost of the last 600 frames in milliseconds, for the page's own timer.
+  Module.frameCosts = [];
+  Module.tessalineFrameCost = function (ms) {
+    Module.frameCosts.push(ms);
+    if (Module.frameCosts.length > 600) Module.frameCosts.shift();
+  };
+
+  Module.tessalineFirstFrame = function () {
+    page.ready();
+    if (window.performance && performance.mark) performance.mark('tessaline-first-frame');
+    Module.firstFrameAt = performance.now();
+  };
+
+  // The game quit (the back key on the main menu): leave the page as a back
+  // navigation would.
+  Module.tessalineEnded = function () {
+    page.status('Thanks for playing.');
+    history.go(-2);
+  };
+
+  Module.tessalineAskAboutStore = function (message, offerMoveAside) {
+    if (!offerMoveAside) { page.fail(message); return 0; }
+    var agreed = window.confirm(message + '\n\nThe stored progress has not been changed. Start afresh? ' +
+      'The damaged copy is kept beside the new one; nothing is deleted.');
+    if (!agreed) page.fail(message + ' Reload the page to be asked again.');
+    return agreed ? 1 : 0;
+  };
+
+  // The browser's back navigation is the back key: keep one page of history
+  // of our own and hand every step back to the game.
+  history.pushState({ tessaline: true }, '');
+  window.addEventListener('popstate', function () {
+    if (Module.calledRun && Module._tessaline_back) {
+      history.pushState({ tessaline: true }, '');
+      Module._tessaline_back();
+    }
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.calledRun) Module.tessalineSync();
+  });
+
+  var errors = [];
+  Module.printErr = function (text) {
+    console.error(text);
+    if (/^tessaline: /.test(text)) errors.push(text.replace(/^tessaline: /, ''));
+  };
+  Module.print = function (text) { console.log(text); };
+  Module.onExit = function (code) {
+    if (code !== 0) page.fail(errors.length ? errors.join(' ') : 'The game stopped (code ' + code + ').');
+  };
+  Module.onAbort = function (what) {
+    page.fail('The game could not be started: ' + what);
+  };
+  Module.setStatus = function (text) {
+    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    page.status(text, m ? Number(m[1]) / Number(m[2]) : null);
+  };
+  Module.monitorRunDependencies = function (left) {
+    if (left === 0) page.status('Starting...', 1);
+  };
+})();
