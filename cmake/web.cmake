@@ -31,6 +31,8 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fwasm-exceptions>)
 add_link_options(-fwasm-exceptions)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/web/compat)
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+# libcurl is not there in the browser; the page's own fetch serves instead.
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/src/engine/net/(http_get|http_post|curl_setup)\\.cpp$")
 add_library(tessaline_engine STATIC ${ENGINE_SOURCES})
 target_include_directories(tessaline_engine PUBLIC src ${TESSALINE_WEB_DEPS}/include)
 target_compile_options(tessaline_engine PRIVATE ${TESSALINE_WARNINGS})
@@ -63,14 +65,15 @@ target_link_libraries(tessaline PRIVATE tessaline_game tessaline_engine tessalin
 set(TESSALINE_WEB_FONT_DIR /usr/share/fonts/truetype/dejavu)
 target_link_options(tessaline PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
-  -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1
   -sMINIFY_HTML=0
   # A file, so that no shell or build tool has to keep the "$" of the names.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_funcs.json
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\",\"UTF8ToString\"]"
-  "SHELL:--preload-file ${TESSALINE_WEB_FONT_DIR}/DejaVuSans.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${TESSALINE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf"
+  # The fonts cut to the game's characters, where the font finder looks.
+  "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans-Bold.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf"
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
 set_property(TARGET tessaline APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
 configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)

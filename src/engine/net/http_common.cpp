@@ -1,24 +1,6 @@
 #include "engine/net/http_common.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
-#include "engine/net/curl_setup.h"
-
 namespace engine::net {
-
-void ensureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-void restrictToWeb(CURL* easy) {
-    // Only plain web addresses, also after a redirect (no file:, no other schemes).
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-}
 
 std::string urlEncode(const std::string& value) {
     static const char* hex = "0123456789ABCDEF";
