@@ -1,0 +1,203 @@
+// End-to-end test of the browser build in headless Chromium with touch
+// emulation: load the page, reach the main menu, tap into world 1, draw
+// level 1 with touch drags, see the completion popup, reload and find level
+// 2 open. Also measures the download, the time to the first frame and the
+// frame cost on a 12 x 12 board while dragging, and takes screenshots.
+//   node tests/web/e2e.mjs BUILD_DIR [SHOTS_DIR]
+// Exits 0 when every step holds; prints one JSON line of figures.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../../web/serve.mjs';
+
+const buildDir = process.argv[2] || 'build-web';
+const shots = process.argv[3] || '';
+const chromium = process.env.TESSALINE_CHROMIUM || findOnPath(['chromium', 'chromium-browser', 'google-chrome']);
+const figures = {};
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(':'))
+    for (const n of names) if (fs.existsSync(path.join(dir, n))) return path.join(dir, n);
+  throw new Error('no chromium on PATH (set TESSALINE_CHROMIUM)');
+}
+
+function fail(message) {
+  console.error('web e2e: FAILED: ' + message);
+  process.exitCode = 1;
+  throw new Error(message);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const server = await serve(buildDir, 0);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const profile = fs.mkdtempSync('/tmp/tessaline-web-profile-');
+const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
+const browser = await puppeteer.launch({ executablePath: chromium, args, userDataDir: profile, protocolTimeout: 60000 });
+
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+
+  const dump = async () => JSON.parse(await page.evaluate('UTF8ToString(Module._tessaline_dump())'));
+  const command = (line) => page.evaluate((l) => UTF8ToString(Module.ccall('tessaline_command', 'number', ['string'], [l])), line);
+  // Page position (CSS pixels) of a point word: "object NAME", "cell K".
+  const where = async (words) => {
+    const fraction = JSON.parse(await page.evaluate((w) => UTF8ToString(Module.ccall('tessaline_point', 'number', ['string'], [w])), words));
+    if (!fraction) return null;
+    const rect = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+    return { x: rect[0] + fraction[0] * rect[2], y: rect[1] + fraction[1] * rect[3] };
+  };
+  const waitFor = async (what, test, timeoutMs = 20000) => {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const d = await dump();
+      if (test(d)) return d;
+      if (Date.now() > end) fail(`timed out waiting for ${what} (screen ${d.screen})`);
+      await sleep(100);
+    }
+  };
+  const tapObject = async (name) => {
+    const p = await where('object ' + name);
+    if (!p) fail(`no object ${name} on ${(await dump()).screen}`);
+    await page.touchscreen.tap(p.x, p.y);
+  };
+  const openPage = async () => {
+    const started = Date.now();
+    await page.goto(base);
+    await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+    return { wall: Date.now() - started, page: await page.evaluate('Module.firstFrameAt') };
+  };
+  // A covering path of the board by depth-first search (tiny boards only).
+  const coveringPath = (b) => {
+    const open = new Set();
+    for (let i = 0; i < b.rows * b.columns; i++) if (!b.blocked.includes(i)) open.add(i);
+    const path = [b.start];
+    const seen = new Set(path);
+    const step = () => {
+      if (path.length === open.size) return true;
+      const at = path[path.length - 1], r = Math.floor(at / b.columns), c = at % b.columns;
+      for (const [dr, dc] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+        const rr = r + dr, cc = c + dc, n = rr * b.columns + cc;
+        if (rr < 0 || cc < 0 || rr >= b.rows || cc >= b.columns || !open.has(n) || seen.has(n)) continue;
+        path.push(n); seen.add(n);
+        if (step()) return true;
+        path.pop(); seen.delete(n);
+      }
+      return false;
+    };
+    return step() ? path : null;
+  };
+  // A legal walk from the start: straight on while it can, else any free neighbour.
+  const greedyWalk = (b, steps) => {
+    const walk = [b.start], seen = new Set(walk);
+    let dir = 0;
+    const dirs = [[0, 1], [1, 0], [0, -1], [-1, 0]];
+    while (walk.length < steps) {
+      const at = walk[walk.length - 1], r = Math.floor(at / b.columns), c = at % b.columns;
+      let moved = false;
+      for (let k = 0; k < 4 && !moved; k++) {
+        const [dr, dc] = dirs[(dir + k) % 4], rr = r + dr, cc = c + dc, n = rr * b.columns + cc;
+        if (rr < 0 || cc < 0 || rr >= b.rows || cc >= b.columns || b.blocked.includes(n) || seen.has(n)) continue;
+        walk.push(n); seen.add(n); dir = (dir + k) % 4; moved = true;
+      }
+      if (!moved) break;
+    }
+    return walk;
+  };
+  const drag = async (cells, screenshotAt = -1, shotName = '') => {
+    let p = await where('cell ' + cells[0]);
+    await page.touchscreen.touchStart(p.x, p.y);
+    await sleep(50);
+    for (let i = 1; i < cells.length; i++) {
+      const q = await where('cell ' + cells[i]);
+      // Two moves a cell, a frame or more apart, as a finger slides.
+      await page.touchscreen.touchMove((p.x + q.x) / 2, (p.y + q.y) / 2);
+      await sleep(20);
+      await page.touchscreen.touchMove(q.x, q.y);
+      await sleep(40);
+      p = q;
+      if (i === screenshotAt && shots) await page.screenshot({ path: path.join(shots, shotName) });
+    }
+    await page.touchscreen.touchEnd();
+  };
+
+  // 1. The page loads and reaches the main menu.
+  figures.firstFrame = await openPage();
+  await waitFor('the main menu', (d) => d.screen === 'MainMenu');
+  await sleep(2500);  // the menu's buttons pop in
+  if (shots) await page.screenshot({ path: path.join(shots, 'web-main-menu-390x844.png') });
+
+  // 2. Into world 1 by touch (a new player is asked whether to learn first).
+  await tapObject('DotJourney');
+  let d = await waitFor('the journey or the first-time question',
+    (d) => d.screen === 'WorldSelect' || d.objects.some((o) => o.name === 'FirstTimeNo(Clone)'));
+  if (d.screen !== 'WorldSelect') {
+    await sleep(600);  // the question's buttons arrive in stages
+    await tapObject('FirstTimeNo(Clone)');
+    await waitFor('the world selection', (d) => d.screen === 'WorldSelect');
+  }
+  await sleep(800);
+  await tapObject('World 0');  // the tile titled "World 1"
+  await waitFor('the level grid of world 1', (d) => d.screen === 'World');
+  await sleep(800);
+  await tapObject('Level 0');
+  d = await waitFor('the first board with its start piece', (d) => d.screen === 'GamePlay' && d.board && d.board.path.length === 1);
+
+  // 3. Level 1 drawn with touch drags.
+  const cells = coveringPath(d.board);
+  if (!cells) fail('level 1 has no covering path');
+  await drag(cells, Math.floor(cells.length / 2), 'web-level1-mid-drag-390x844.png');
+  d = await waitFor('the completion popup', (d) => d.objects.some((o) => o.name === 'LevelCompletedPopup(Clone)'));
+  if (!d.board.playerWonGame) fail('the board is not won');
+  const saved = d.prefs;
+  await sleep(500);  // let the frame's storage sync finish
+
+  // 4. A reload finds the progress: level 2 of world 1 is open.
+  await page.reload();
+  await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  d = await waitFor('the main menu after the reload', (d) => d.screen === 'MainMenu');
+  for (const [key, value] of Object.entries(saved))
+    if (/^World\d+Level|Completed$/.test(key) && d.prefs[key] !== value) fail(`after the reload ${key} is ${d.prefs[key]}, was ${value}`);
+  await sleep(2500);
+  await tapObject('DotJourney');
+  await waitFor('the world selection', (d) => d.screen === 'WorldSelect');
+  await sleep(800);
+  await tapObject('World 0');
+  d = await waitFor('the level grid', (d) => d.screen === 'World' && d.selection);
+  const level2 = d.selection.levels.find((l) => l.name === 'Level 1');
+  if (!level2 || level2.locked) fail('level 2 of world 1 is not open after the reload');
+
+  // 5. Figures: a 12 x 12 board dragged, at phone sizes both ways.
+  for (const [w, h] of [[390, 844], [844, 390]]) {
+    await page.setViewport({ width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    if ((await command('level 7 159')) !== 'ok' || (await command('screen GamePlay')) !== 'ok') fail('cannot open the 12 x 12 board');
+    d = await waitFor('the 12 x 12 board', (d) => d.screen === 'GamePlay' && d.board && d.board.rows === 12 && d.board.path.length === 1);
+    await page.evaluate('Module.frameCosts.length = 0');
+    const run = greedyWalk(d.board, 40);
+    await drag(run, Math.floor(run.length / 2), `web-board12-mid-drag-${w}x${h}.png`);
+    const costs = await page.evaluate('Module.frameCosts.slice()');
+    costs.sort((a, b) => a - b);
+    figures[`frameMs${w}x${h}`] = { frames: costs.length, median: costs[Math.floor(costs.length / 2)], max: costs[costs.length - 1] };
+  }
+  if (errors.length) fail('page errors: ' + errors.join(' | '));
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+let raw = 0, gzipped = 0;
+for (const f of ['index.html', 'tessaline.js', 'tessaline.wasm', 'tessaline.data']) {
+  const bytes = fs.readFileSync(path.join(buildDir, f));
+  raw += bytes.length;
+  gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+}
+figures.downloadBytes = { raw, gzipped };
+console.log(JSON.stringify(figures));
+console.log('web e2e: passed');
