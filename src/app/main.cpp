@@ -80,8 +80,15 @@ std::unique_ptr<engine::SettingsStore> openStore(const AppOptions& o, const std:
         bool damaged = e.kind == engine::SettingsStoreError::Kind::Damaged;
         std::string message = e.what();
         if (damaged) message += "; it was left as it is";
+        // In the browser the player cannot reach the file: whatever is wrong
+        // with it, the page offers to set it aside (never to delete it).
+#ifdef __EMSCRIPTEN__
+        const bool offerMoveAside = true;
+#else
+        const bool offerMoveAside = damaged;
+#endif
         if (!o.headless &&
-            engine::sdl::askAboutStore("The " + std::string(e.what()).substr(4) + ".", damaged) ==
+            engine::sdl::askAboutStore("The " + std::string(e.what()).substr(4) + ".", offerMoveAside) ==
                 engine::sdl::StoreDialogChoice::MoveAside) {
             try {
                 std::string aside = engine::moveStoreAside(path);

@@ -185,6 +185,31 @@ try {
     costs.sort((a, b) => a - b);
     figures[`frameMs${w}x${h}`] = { frames: costs.length, median: costs[Math.floor(costs.length / 2)], max: costs[costs.length - 1] };
   }
+  // 6. A corrupt stored state is reported and replaced only when the player
+  //    agrees: first declined (the page says why, the file stays), then accepted.
+  await page.evaluate(() => new Promise((resolve) => {
+    const bytes = new Uint8Array(4096);
+    for (let i = 0; i < bytes.length; i++) bytes[i] = (i * 7919 + 13) & 255;
+    FS.writeFile('/persist/tessaline/prefs.sqlite', bytes);
+    FS.syncfs(false, resolve);
+  }));
+  let answer = false, asked = 0;
+  page.on('dialog', async (dialog) => { asked++; answer ? await dialog.accept() : await dialog.dismiss(); });
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('loader').className === 'failed', { timeout: 30000 });
+  const shown = await page.evaluate(() => document.getElementById('status').textContent);
+  if (asked !== 1 || !/settings store/.test(shown)) fail(`declined: asked ${asked} time(s), page says "${shown}"`);
+  const kept = await page.evaluate(() => FS.readFile('/persist/tessaline/prefs.sqlite').length);
+  if (kept !== 4096) fail('the declined store was changed');
+  answer = true;
+  await page.reload();
+  await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  d = await waitFor('the main menu on a fresh store', (d) => d.screen === 'MainMenu');
+  const files = await page.evaluate(() => FS.readdir('/persist/tessaline'));
+  if (asked !== 2 || !files.some((f) => f.startsWith('prefs.sqlite.damaged-')))
+    fail(`accepted: asked ${asked} time(s), files ${files.join(', ')}`);
+  figures.corruptStore = { declinedMessage: shown, keptAside: files.filter((f) => f.includes('damaged')) };
+
   if (errors.length) fail('page errors: ' + errors.join(' | '));
 } finally {
   await browser.close();
