@@ -22,7 +22,7 @@ engine::GameObject& body(engine::GameObject& card, const std::string& text, floa
 
 engine::TemplateRegistration collaborate(Name::PFB_COLLABORATE, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Let's Team Up", {4.8f, 4.6f});
-    body(card, "You make games, music or art,\nor run a puzzle club?\nWe would love to hear from you.", 0.95f);
+    body(card, "You make games, music or art,\nor run a puzzle club?\nWe would love to hear from you.", 0.8f);
     auto& contact = popups::cardButton(card, Name::BTN_COLLABORATE_CONTACT, "Write to us", 0, 2);
     auto& close = popups::cardButton(card, Name::BTN_KILL_PARENT, "Close", 1, 2);
     for (engine::GameObject* b : {&contact, &close}) b->transform().localPosition.y -= 0.55f;
@@ -31,10 +31,10 @@ engine::TemplateRegistration collaborate(Name::PFB_COLLABORATE, [](engine::GameO
 
 engine::TemplateRegistration solverEarned(Name::PFB_SOLVER_EARNED, [](engine::GameObject& root) {
     auto& card = popups::frame(root, "Solver Earned!", {4.8f, 4.2f});
-    auto& text = body(card, "", 0.85f);
+    auto& text = body(card, "", 0.6f);
     text.addComponent<StateTextSetter>()->stateTexts = {
         "Keep playing to earn a solver.", "A solver is yours.\nTap the bulb on any board\nto see the way."};
-    ui::makePanel(root.runtime(), "Bulb", "Solver", {0, -0.25f, -0.01f}, {0.7f, 0.7f}, {0.96f, 0.71f, 0.16f, 1}, &card,
+    ui::makePanel(root.runtime(), "Bulb", "Solver", {0, -0.4f, -0.01f}, {0.7f, 0.7f}, {0.96f, 0.71f, 0.16f, 1}, &card,
                   ui::kPopupLayer + 3);
     popups::cardButton(card, Name::BTN_KILL_PARENT, "Great", 0, 1).transform().localPosition.y = -1.3f;
 });
