@@ -130,6 +130,7 @@ TEST(LevelSelection, WorldTilesShowNameAndLevelsDone) {
     h.createRunWide();
     SaveLevelInformation::find()->maxLevelCompleted[1] = 0;
     h.enter("WorldSelect");
+    h.seconds(0.8f);  // the tiles appear one after another
     engine::GameObject* tile = h.find("World 1");
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->findChild("Percentage")->getComponent<engine::TextRenderer>()->text, "1/160");

@@ -244,7 +244,7 @@ TEST_F(BannerTest, TheWorldSelectBannerFitsUnderTheTilesAtEveryWindowShape) {
         h.rt.camera().setViewport(w, hgt);
         Banner::bannerRequestCounter = 24;
         h.enter("WorldSelect");
-        h.frames(2);
+        h.seconds(0.8f);  // the world tiles appear one after another
         engine::GameObject* b = h.find("Banner");
         ASSERT_NE(b, nullptr);
         const float bottom = b->transform().position().y - banner::kSize.y / 2;

@@ -66,6 +66,7 @@ TEST(StoredRanges, WorldTileLabelsStayWithinTheWorld) {
     h.prefs().setInt("World1Leve2Completed", 1001);
     h.createRunWide();
     h.enter("WorldSelect");
+    h.seconds(0.8f);  // the world tiles appear one after another
     auto label = [&](int world) {
         engine::GameObject* tile = h.find("World " + std::to_string(world));
         engine::GameObject* text = tile ? tile->findChild("Percentage") : nullptr;

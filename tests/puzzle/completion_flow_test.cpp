@@ -46,6 +46,7 @@ TEST_F(CompletionFlow, MainMenuFromTheCompletedPopupIsNoExitOfTheLevel) {
     h.frames(1);
     engine::GameObject* popup = h.find("LevelCompletedPopup(Clone)");
     ASSERT_NE(popup, nullptr);
+    h.seconds(0.3f);  // its buttons appear one after another
     engine::GameObject* mainMenu = nullptr;
     for (engine::GameObject* go : h.rt.findAllWithTag("Button"))
         if (go->name.find("OpenMainMenu") != std::string::npos) mainMenu = go;

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "screens/banner/banner_card.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/reveal_in_turn.h"
 #include "screens/ui/view_edge_anchor.h"
 #include "screens/popups/win_text_manager.h"
 #include "screens/ui/ui_kit.h"
@@ -24,8 +25,8 @@ const std::vector<std::string> kWinTexts = {"Level Complete!", "Well Connected!"
 engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::GameObject& root) {
     auto& card = popups::bottomSheet(root, "Level Complete!", 2);
     card.findChild("Title")->addComponent<WinTextManager>()->winTextStr = kWinTexts;
-    popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
-    popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
+    auto& next = popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
+    auto& levels = popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
     // The in-house banner (one request per completed level) floats just
     // above the sheet and follows the view's bottom edge with it.
     const float sheetTop = card.transform().localPosition.y + card.transform().rectSize.y / 2;
@@ -33,7 +34,7 @@ engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::Ga
                                      ui::kPopupLayer + 2);
     ui::ViewEdgeAnchor::pin(offer, ui::ViewEdgeAnchor::Edge::Bottom);
     // The level is complete here, so leaving is not the level-end "Exit".
-    popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2);
+    popups::revealInTurn(root, {&next, &levels, &popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2)});
 });
 
 // The world-completed popup: a trophy, the congratulation card "CongCard",
@@ -60,11 +61,13 @@ engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObj
                                     layer + 2),
                      kGold);
 
-    ui::filledButton(ui::makeButton(rt, "OpenWorldSelect", "Next World", "ButtonWide", {-1.28f, -4.05f, -0.1f},
-                                    {2.45f, 0.8f}, &root, layer + 2),
-                     Constants::dotColor[size_t(design::kJourneyWorld)]);
-    ui::surfaceButton(ui::makeButton(rt, "OpenMainMenu", "Main Menu", "ButtonWide", {1.28f, -4.05f, -0.1f},
-                                     {2.45f, 0.8f}, &root, layer + 2));
+    auto& nextWorld = ui::filledButton(ui::makeButton(rt, "OpenWorldSelect", "Next World", "ButtonWide",
+                                                      {-1.28f, -4.05f, -0.1f}, {2.45f, 0.8f}, &root, layer + 2),
+                                       Constants::dotColor[size_t(design::kJourneyWorld)]);
+    auto& mainMenu = ui::surfaceButton(ui::makeButton(rt, "OpenMainMenu", "Main Menu", "ButtonWide",
+                                                      {1.28f, -4.05f, -0.1f}, {2.45f, 0.8f}, &root, layer + 2));
+    // The way on appears in turn; the rate card is left to the popup's rules.
+    popups::revealInTurn(root, {&nextWorld, &mainMenu});
     Flux::addToTree(root);
 });
 
@@ -73,13 +76,10 @@ void tutorialPopup(engine::GameObject& root, const char* title, bool last) {
     // The tutorial board stays in play under its step's popup: no veil over
     // it to dim it or to take its touches.
     if (engine::GameObject* veil = root.findChild("Blur")) veil->setActive(false);
-    if (last) {
-        popups::sheetButton(card, "OpenWorldSelect", "Play", 0, 0, 2);
-        popups::sheetButton(card, "Skip", "Main Menu", 0, 1, 2);
-    } else {
-        popups::sheetButton(card, "LoadTuturial", "Next", 0, 0, 2);
-        popups::sheetButton(card, "Skip", "Skip", 0, 1, 2);
-    }
+    engine::GameObject& go = popups::sheetButton(card, last ? "OpenWorldSelect" : "LoadTuturial", last ? "Play" : "Next",
+                                                 0, 0, 2);
+    engine::GameObject& skip = popups::sheetButton(card, "Skip", last ? "Main Menu" : "Skip", 0, 1, 2);
+    popups::revealInTurn(root, {&go, &skip});
 }
 
 engine::TemplateRegistration tutorial0("TutorialPopup0", [](engine::GameObject& r) { tutorialPopup(r, "Connected!", false); });

@@ -1,5 +1,9 @@
 // "WorldSelect": one tile per world with its name and levels done.
+#include <string>
+#include <vector>
+
 #include "engine/runtime.h"
+#include "motion/ambient/delayed_enabler.h"
 #include "screens/banner/banner_card.h"
 #include "screens/selection/percentage_manager.h"
 #include "screens/selection/world_name.h"
@@ -39,6 +43,10 @@ engine::ScreenRegistration worldSelect("WorldSelect", [](engine::Runtime& rt) {
     ui::screenBackground(rt);
     ui::topBar(rt, "Dot Journey");
     for (int i = 0; i < 8; ++i) worldTile(rt, i);
+    // The world tiles appear one after another, a tenth of a second apart.
+    std::vector<engine::ObjectRef> tiles;
+    for (int i = 0; i < 8; ++i) tiles.push_back(rt.find("World " + std::to_string(i)));
+    rt.createObject("WorldReveal").addComponent<DelayedEnabler>(std::move(tiles));
     // Under the tiles, the in-house banner (one request per visit), held
     // against the bottom of the view.
     auto& offer = banner::makeBanner(rt, nullptr, {0, ui::viewBottom(rt) + design::kSpaceS + banner::kSize.y / 2, 0},
