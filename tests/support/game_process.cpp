@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +29,20 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
+// Under root, the game run as "nobody" may not reach the build folder (a
+// home folder of mode 0700, say): it runs from a copy any user may execute.
+const std::string& executableFor(const GameLaunch& launch) {
+    if (!(launch.asUnprivileged && runningAsRoot())) return gameExecutable();
+    static const std::string copy = [] {
+        std::string target = "/tmp/tessaline-game-" + std::to_string(getpid());
+        std::filesystem::copy_file(gameExecutable(), target, std::filesystem::copy_options::overwrite_existing);
+        chmod(target.c_str(), 0755);
+        std::atexit([] { std::remove(("/tmp/tessaline-game-" + std::to_string(getpid())).c_str()); });
+        return target;
+    }();
+    return copy;
+}
+
 [[noreturn]] void execGame(const GameLaunch& launch, int outFd, int errFd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a test that failed half-way
     dup2(outFd, 1);
@@ -35,7 +53,7 @@ std::string readFile(const std::string& path) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(gameExecutable().c_str()));
+    argv.push_back(const_cast<char*>(executableFor(launch).c_str()));
     for (auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
@@ -62,6 +80,7 @@ gid_t unprivilegedGid() {
 }
 
 pid_t startGame(const GameLaunch& launch, const std::string& outFile, const std::string& errFile) {
+    executableFor(launch);  // any copy is made here, not in the child
     int outFd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     int errFd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     pid_t pid = fork();
