@@ -12,6 +12,7 @@
 #include "app/data_folder.h"
 #include "analytics/config/game_config.h"
 #include "app/script_game_commands.h"
+#include "app/store_opening.h"
 #include "app/version.h"
 #include "art/app_icon.h"
 #include "engine/png.h"
@@ -70,39 +71,14 @@ int runHeadless(engine::Runtime& rt, const AppOptions& o) {
     return 0;
 }
 
-// Opens the store, or says in one line why not and returns null (exit 1). A
-// damaged store is never written; in the window the player may have it moved
-// aside and start afresh.
-std::unique_ptr<engine::SettingsStore> openStore(const AppOptions& o, const std::string& path) {
-    try {
-        return engine::openSqliteSettings(path);
-    } catch (const engine::SettingsStoreError& e) {
-        bool damaged = e.kind == engine::SettingsStoreError::Kind::Damaged;
-        std::string message = e.what();
-        if (damaged) message += "; it was left as it is";
-        // In the browser the player cannot reach the file: whatever is wrong
-        // with it, the page offers to set it aside (never to delete it).
-#ifdef __EMSCRIPTEN__
-        const bool offerMoveAside = true;
-#else
-        const bool offerMoveAside = damaged;
-#endif
-        if (!o.headless &&
-            engine::sdl::askAboutStore("The " + std::string(e.what()).substr(4) + ".", offerMoveAside) ==
-                engine::sdl::StoreDialogChoice::MoveAside) {
-            try {
-                std::string aside = engine::moveStoreAside(path);
-                std::fprintf(stderr, "tessaline: %s; moved it to %s and started afresh\n", e.what(), aside.c_str());
-                return engine::openSqliteSettings(path);
-            } catch (const std::exception& again) {
-                std::fprintf(stderr, "tessaline: %s\n", again.what());
-                return nullptr;
-            }
-        }
-        if (damaged) message += " (to start afresh, move it aside, or start the game in its window, which offers to)";
-        std::fprintf(stderr, "tessaline: %s\n", message.c_str());
-        return nullptr;
+// The window's dialog for a store that cannot be used at start.
+DamagedStoreChoice askInWindow(const std::string& message, bool offerMoveAside) {
+    switch (engine::sdl::askAboutStore(message, offerMoveAside)) {
+        case engine::sdl::StoreDialogChoice::MoveAside: return DamagedStoreChoice::MoveAside;
+        case engine::sdl::StoreDialogChoice::Quit: return DamagedStoreChoice::Quit;
+        case engine::sdl::StoreDialogChoice::NoDialog: break;
     }
+    return DamagedStoreChoice::CannotAsk;
 }
 
 }  // namespace
@@ -144,7 +120,15 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
     }
-    std::unique_ptr<engine::SettingsStore> store = openStore(o, (folder / "prefs.sqlite").string());
+    // In the browser the player cannot reach the file: whatever is wrong with
+    // it, the page offers to set it aside (never to delete it).
+#ifdef __EMSCRIPTEN__
+    const bool offerMoveAsideAlways = true;
+#else
+    const bool offerMoveAsideAlways = false;
+#endif
+    std::unique_ptr<engine::SettingsStore> store = openStoreOrExplain(
+        (folder / "prefs.sqlite").string(), o.headless ? AskAboutStore{} : askInWindow, stderr, offerMoveAsideAlways);
     if (!store) return 1;
 
     // Owned here, but in the browser the frames run after main has returned,
