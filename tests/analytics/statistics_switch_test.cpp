@@ -1,0 +1,100 @@
+// The player's switch "Share anonymous statistics" on the credits screen,
+// with the delivery addresses pointing at a loopback server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "analytics/clients/analytics_client.h"
+#include "analytics/clients/statistics_sharing.h"
+#include "analytics/config/game_config.h"
+#include "analytics/events/analytics_tracker.h"
+#include "engine/render.h"
+#include "screens/ui/ui_kit.h"
+#include "support/harness.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+bool eventually(const std::function<bool()>& done) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+struct StatisticsSwitch : ::testing::Test {
+    LoopbackServer server{[](const LoopbackServer::Request&) { return LoopbackServer::Reply::held(); }};
+    Harness h;
+    void SetUp() override {
+        GameConfig config = GameConfig::builtIn();
+        config.analyticsEndpoint = server.url("/analytics");
+        config.attributionEndpoint = server.url("/attribution");
+        GameConfig::use(config);
+        h.createRunWide();
+        h.enter("Credits");
+        h.seconds(3);  // the links have slid in
+    }
+    std::string label() {
+        engine::GameObject* button = h.find("ShareStatistics");
+        return button && ui::caption(*button) ? ui::caption(*button)->text : "(no switch)";
+    }
+};
+
+TEST_F(StatisticsSwitch, OffStopsSendingAndEmptiesTheOutboxOnAgainResumes) {
+    ASSERT_NE(StatisticsSharing::instance, nullptr);
+    engine::EventClient* analytics = StatisticsSharing::instance->analytics();
+    ASSERT_TRUE(analytics->hasEndpoint());
+    EXPECT_EQ(label(), "Share anonymous statistics: On");
+    EXPECT_EQ(h.prefs().getString("InstallId", "").size(), 32u);
+    AnalyticsTracker::levelStarted(5);
+    h.frames(1);
+    ASSERT_TRUE(server.waitForRequests(1));  // held: the batch stays in flight
+    AnalyticsTracker::levelStarted(6);
+    h.frames(1);
+    EXPECT_GE(analytics->outbox()->size(), 2u);
+
+    ASSERT_TRUE(h.tapObject("ShareStatistics"));
+    EXPECT_EQ(h.prefs().getInt("ShareStatistics", 1), 0);
+    EXPECT_EQ(label(), "Share anonymous statistics: Off");
+    EXPECT_EQ(analytics->outbox()->size(), 0u);
+    EXPECT_EQ(StatisticsSharing::instance->attribution()->outbox()->size(), 0u);
+    AnalyticsTracker::levelStarted(7);
+    h.frames(2);
+    EXPECT_EQ(analytics->outbox()->size(), 0u) << "nothing is kept while off";
+    const size_t requests = server.requestCount();
+
+    server.setHandler([](const LoopbackServer::Request&) { return LoopbackServer::Reply::with(200, "{}"); });
+    ASSERT_TRUE(h.tapObject("ShareStatistics"));
+    EXPECT_EQ(label(), "Share anonymous statistics: On");
+    AnalyticsTracker::levelStarted(8);
+    h.frames(1);
+    ASSERT_TRUE(server.waitForRequests(requests + 1));
+    ASSERT_TRUE(eventually([&] { return analytics->outbox()->size() == 0; }));
+    std::string last = server.requests().back().body;
+    EXPECT_NE(last.find("\"LevelNumber\":8"), std::string::npos) << last;
+    EXPECT_EQ(last.find("\"LevelNumber\":7"), std::string::npos) << last;
+}
+
+TEST_F(StatisticsSwitch, TheSwitchHoldsOverRunsAndAFreshInstallSendsNothing) {
+    ASSERT_TRUE(h.tapObject("ShareStatistics"));
+    Harness next;
+    next.prefs().setInt("ShareStatistics", 0);
+    next.createRunWide();
+    next.enter("Credits");
+    next.seconds(3);
+    ASSERT_NE(next.find("ShareStatistics"), nullptr);
+    EXPECT_EQ(ui::caption(*next.find("ShareStatistics"))->text, "Share anonymous statistics: Off");
+    EXPECT_FALSE(StatisticsSharing::instance->analytics()->sharing());
+
+    Harness fresh;  // built-in values: no addresses
+    fresh.createRunWide();
+    fresh.frames(1);
+    EXPECT_FALSE(StatisticsSharing::instance->analytics()->hasEndpoint());
+    EXPECT_FALSE(StatisticsSharing::instance->attribution()->hasEndpoint());
+    EXPECT_EQ(fresh.prefs().getString("InstallId", ""), "");
+}
+
+}  // namespace
