@@ -121,8 +121,8 @@ public:
         int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db_.reset(raw);
         if (rc != SQLITE_OK) fail(rc);
-        sqlite3_extended_result_codes(db_.get(), 1);
-        sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+        if ((rc = sqlite3_extended_result_codes(db_.get(), 1)) != SQLITE_OK) fail(rc);
+        if ((rc = sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs)) != SQLITE_OK) fail(rc);
         if (sqlite3_db_readonly(db_.get(), "main") == 1)
             throw SettingsStoreError(Kind::Unusable, "the settings store " + path_ + " cannot be written (read-only)");
         if (existed) {
