@@ -3,6 +3,7 @@
 
 #include "engine/audio.h"
 #include "engine/runtime.h"
+#include "screens/buttons/name.h"
 
 class Brain;
 
@@ -23,7 +24,7 @@ public:
     static constexpr int TUTORIAL_INDEX = -1;
     static constexpr int DOWNLOAD_PROMPT_INDEX = 3;
     static constexpr float COMPLETION_TIME = 1.6f;
-    static inline const std::string OPEN_SPINDRA = "OpenSpindra";  // a link button (its link: links::SPINDRA_STORE)
+    static inline const std::string& OPEN_SPINDRA = Name::BTN_OPEN_SPINDRA;  // a link button (links::SPINDRA_STORE)
     static inline const std::string CONTINUE_SPINDRA = "ContinueSpindra";
     static inline const std::string TUTORIAL_TEMPLATE = "SpindraTutorial";
     static inline const std::string DOWNLOAD_TEMPLATE = "SpindraDownload";

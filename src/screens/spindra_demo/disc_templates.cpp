@@ -1,6 +1,7 @@
 // The templates of the disc demo: one disc (plate, four pies, touch area),
 // the board object, the tutorial with its two prepared discs, the download
 // prompt and the card of a solved board.
+#include <array>
 #include <string>
 
 #include "discdemo/board/brain.h"
