@@ -1,4 +1,4 @@
-// The interface sounds and the music loop, synthesized at start-up.
+// The interface sounds, synthesized at start-up.
 #include <cmath>
 #include <memory>
 
@@ -86,7 +86,6 @@ void registerSounds() {
     addClip("Win", win());
     addClip("QuadPop", quadPop());
     addClip("Swipe", swipe());
-    addClip("Music", music());
 }
 
 }  // namespace art

@@ -2,8 +2,7 @@
 #include <vector>
 
 namespace art {
-// Registers the interface clips and the music loop with engine::AudioLibrary.
+// Registers the interface clips with engine::AudioLibrary (the music is
+// arranged per run: art/music.h).
 void registerSounds();
-// The calm looping music track (mono, 44.1 kHz; the end flows into the start).
-std::vector<float> music();
 }  // namespace art

@@ -44,15 +44,15 @@ std::vector<float> waveTable(const std::vector<float>& partials) {
 }
 }  // namespace
 
-void add(std::vector<float>& out, const Voice& v, bool wrap) {
+void add(std::vector<float>& out, const Voice& v, bool wrap, int rate) {
     if (out.empty() || v.length <= 0) return;
     const std::vector<float> wave = waveTable(v.partials);
-    const int n = int(v.length * kRate);
+    const int n = int(v.length * rate);
     const int size = int(out.size());
-    const int start = int(v.start * kRate);
-    const float dt = 1.f / kRate;
-    const int attackEnd = std::max(1, int(v.attack * kRate));
-    const int releaseStart = std::max(0, n - std::max(1, int(v.release * kRate)));
+    const int start = int(v.start * rate);
+    const float dt = 1.f / rate;
+    const int attackEnd = std::max(1, int(v.attack * rate));
+    const int releaseStart = std::max(0, n - std::max(1, int(v.release * rate)));
     const float fall = std::exp(-dt / std::max(v.decay, 1e-3f));
     // Glide: the frequency is multiplied by a constant step each sample.
     const float glideStep = v.glide != 0 ? std::exp2(v.glide / float(n)) : 1.f;

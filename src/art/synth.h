@@ -26,7 +26,8 @@ struct Voice {
 
 // Adds the voice to the buffer; with `wrap` samples past the end continue at
 // the start, so a looping track has no seam.
-void add(std::vector<float>& out, const Voice& v, bool wrap = false);
+// `rate` is the buffer's sample rate.
+void add(std::vector<float>& out, const Voice& v, bool wrap = false, int rate = kRate);
 
 // Fades the first and last `seconds` linearly, so playback starts and stops
 // without a click.

@@ -135,7 +135,7 @@ TEST(Art, SoundsAreMonoClipsThatStartAndEndSilently) {
         float minSeconds, maxSeconds;
     };
     for (Case c : {Case{"Click", 0.02f, 0.2f}, Case{"Place", 0.05f, 0.5f}, Case{"Win", 0.3f, 2.5f},
-                   Case{"QuadPop", 0.05f, 0.5f}, Case{"Swipe", 0.1f, 0.8f}, Case{"Music", 16, 30}}) {
+                   Case{"QuadPop", 0.05f, 0.5f}, Case{"Swipe", 0.1f, 0.8f}}) {
         auto clip = engine::AudioLibrary::find(c.name);
         ASSERT_TRUE(clip) << c.name;
         EXPECT_EQ(clip->sampleRate, 44100) << c.name;
@@ -146,13 +146,8 @@ TEST(Art, SoundsAreMonoClipsThatStartAndEndSilently) {
         EXPECT_GT(peak, 0.1f) << c.name;
         EXPECT_LE(peak, 0.9f) << c.name;
         const auto& s = clip->samples;
-        if (std::string(c.name) == "Music") {
-            // A loop: the last sample runs on into the first without a jump.
-            EXPECT_LT(std::fabs(s.back() - s.front()), 0.02f);
-        } else {
-            EXPECT_LT(std::fabs(s.front()), 0.01f) << c.name;
-            EXPECT_LT(std::fabs(s.back()), 0.01f) << c.name;
-        }
+        EXPECT_LT(std::fabs(s.front()), 0.01f) << c.name;
+        EXPECT_LT(std::fabs(s.back()), 0.01f) << c.name;
     }
 }
 

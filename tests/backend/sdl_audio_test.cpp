@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/pcm_convert.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "support/harness.h"
 
@@ -95,6 +96,22 @@ TEST(SdlAudio, InstallsOnTheRuntimeWhenTheMixerOpens) {
     src->stop();
     EXPECT_FALSE(src->isPlaying());
     dev->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PcmConvert, MonoFloatBecomesInterleavedSixteenBitAtTheDeviceRate) {
+    using engine::sdl::monoFloatToS16;
+    // Same rate: one frame a sample, every channel the same, clamped.
+    EXPECT_EQ(monoFloatToS16({0.f, 0.5f, -1.f, 2.f}, 44100, 44100, 2, false),
+              (std::vector<int16_t>{0, 0, 16384, 16384, -32767, -32767, 32767, 32767}));
+    // Half the rate: two frames a sample, the second halfway to the next;
+    // the last leads into the first when the clip loops, else holds.
+    EXPECT_EQ(monoFloatToS16({0.f, 0.5f}, 22050, 44100, 1, true), (std::vector<int16_t>{0, 8192, 16384, 8192}));
+    EXPECT_EQ(monoFloatToS16({0.f, 0.5f}, 22050, 44100, 1, false), (std::vector<int16_t>{0, 8192, 16384, 16384}));
+    EXPECT_TRUE(monoFloatToS16({}, 22050, 44100, 2, true).empty());
 }
 
 }  // namespace

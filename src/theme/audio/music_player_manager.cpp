@@ -4,7 +4,9 @@
 #include "theme/audio/music_track.h"
 
 void MusicPlayerManager::Awake() {
-    if (!ambientSound) ambientSound = musicTrack();
+    // The run's own music, from the run's seed (no numbers are drawn from the
+    // game's random source for it).
+    if (!ambientSound) ambientSound = musicTrack(runtime().random().seedValue());
     auto* source = getComponent<engine::AudioSource>();
     if (source) {
         source->clip = ambientSound;

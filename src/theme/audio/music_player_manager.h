@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/runtime.h"
 
-// The run-wide music object (tag "MusicPlayer"): one looping track that keeps
-// playing across screen changes. Switching music off only silences it.
+// The run-wide music object (tag "MusicPlayer"): one looping track, composed
+// for the run, that keeps playing across screen changes. Switching music off
+// only silences it.
 class MusicPlayerManager : public engine::Component {
 public:
     engine::AudioClipRef ambientSound;

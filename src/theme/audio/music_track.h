@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/audio.h"
 
-// The background music: the art's "Music" clip, or, when the art has none,
-// a quiet synthesized loop registered under that name on first use.
-engine::AudioClipRef musicTrack();
+// The background music of a run: a clip registered as "Music" when there is
+// one (a replacement track), else the music composed for the run's seed.
+engine::AudioClipRef musicTrack(uint32_t seed);

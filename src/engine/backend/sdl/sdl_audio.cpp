@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/backend/sdl/pcm_convert.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 
@@ -47,6 +48,17 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     Chunk c;
     c.clip = clip;
+    if (format_ == AUDIO_S16SYS) {
+        // The usual device format: converted directly (see pcm_convert.h).
+        // A clip may be played looping, so its end is blended into its start.
+        c.pcm = monoFloatToS16(clip->samples, clip->sampleRate, frequency_, outChannels_, true);
+        const size_t bytes = c.pcm.size() * sizeof(int16_t);
+        c.chunk = bytes == 0 ? nullptr : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(bytes));
+        if (!c.chunk) return nullptr;
+        Mix_Chunk* out = c.chunk;
+        chunks_.emplace(clip.get(), std::move(c));
+        return out;
+    }
     const size_t inBytes = clip->samples.size() * sizeof(float);
     SDL_AudioCVT cvt;
     int need = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, Uint8(outChannels_), frequency_);

@@ -37,7 +37,8 @@ private:
     SdlAudioDevice(int frequency, uint16_t format, int channels);
     struct Chunk {
         AudioClipRef clip;
-        std::vector<uint8_t> data;
+        std::vector<uint8_t> data;   // converted by SDL
+        std::vector<int16_t> pcm;    // or converted directly
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* chunkFor(const AudioClipRef& clip);
