@@ -44,11 +44,15 @@ engine::ScreenRegistration tutorial("InteractiveTutorial", [](engine::Runtime& r
     // The texts come first: the builder fills them when the screen is entered.
     // The tutorial boards are small: the view keeps the plain play area.
     BoardFraming::frame(rt, 0, 0);
-    auto& counter = ui::makeText(rt, "Counter", "", {0, board_screen::iconRowY(rt), 0}, design::kTextBody, ui::kMuted);
+    // The step counter beside the screen's name, as on the endless board.
+    auto& counter = ui::makeText(rt, "Counter", "", {1.3f, board_screen::iconRowY(rt) - board_screen::kTitleDrop, 0},
+                                 design::kTextBody, ui::kMuted);
     ui::ViewEdgeAnchor::pin(counter, ui::ViewEdgeAnchor::Edge::Top);
     auto& text = ui::makeText(rt, "TutorialText", "", {0, 2.7f, 0}, design::kTextBody, ui::kInk);
     text.getComponent<engine::TextRenderer>()->maxWidth = 5.2f;
     engine::GameObject& board = board_screen::build(rt, "How to play", false);
+    if (engine::GameObject* name = ui::findDescendant(*rt.find("TopBar"), "LevelName"))
+        name->transform().localPosition.x = -0.35f;
     auto* builder = board.getComponent<BoardGenerator>();
     for (int step = 0; step < 4; ++step)
         builder->tutorialPopup.push_back(&Provider::getTemplate("TutorialPopup" + std::to_string(step)));
