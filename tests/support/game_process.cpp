@@ -32,6 +32,7 @@ std::string readFile(const std::string& path) {
 // Under root, the game run as "nobody" may not reach the build folder (a
 // home folder of mode 0700, say): it runs from a copy any user may execute.
 const std::string& executableFor(const GameLaunch& launch) {
+    if (!launch.program.empty()) return launch.program;
     if (!(launch.asUnprivileged && runningAsRoot())) return gameExecutable();
     static const std::string copy = [] {
         std::string target = "/tmp/tessaline-game-" + std::to_string(getpid());
@@ -65,6 +66,14 @@ const std::string& executableFor(const GameLaunch& launch) {
 const std::string& gameExecutable() {
     static const std::string path = TESSALINE_GAME_PATH;
     return path;
+}
+
+std::string toolsExecutable() {
+#ifdef TESSALINE_TOOLS_PATH
+    return TESSALINE_TOOLS_PATH;
+#else
+    return {};
+#endif
 }
 
 bool runningAsRoot() { return geteuid() == 0; }

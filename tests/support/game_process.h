@@ -18,9 +18,13 @@ struct GameLaunch {
     // When the tests run as root, run the game as "nobody", so file and
     // folder permissions mean what they mean to a player.
     bool asUnprivileged = false;
+    // Another executable of the build (e.g. the tools); empty: the game.
+    std::string program;
 };
 
 const std::string& gameExecutable();
+// The developer tools executable; empty when the build has none.
+std::string toolsExecutable();
 GameRun runGame(const GameLaunch& launch);
 
 // Starts the game and returns at once; standard output and error go to the
