@@ -93,6 +93,15 @@ TEST_F(BoardKeys, EnterPressesThePopupsMainButton) {
     h.frames(1);
     EXPECT_EQ(h.rt.findWithTag("Popup"), nullptr);
 
+    // The audio popup's switches are toggles: Enter closes it instead.
+    ASSERT_TRUE(h.tapObject("Volume"));
+    h.seconds(1);  // its buttons come in one after another
+    ASSERT_NE(h.find("AudioPopup(Clone)"), nullptr);
+    h.key(Key::Enter);
+    h.frames(1);
+    EXPECT_EQ(h.rt.findWithTag("Popup"), nullptr);
+    EXPECT_EQ(h.prefs().getFloat("UiVolumeStatus", 1), 1);
+
     store->worldNum = 0;
     store->levelNum = 3;
     dragAndRelease({7, 6, 3, 0, 1, 2, 5, 8});

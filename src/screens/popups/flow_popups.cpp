@@ -2,6 +2,7 @@
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
 #include "progress/pref.h"
+#include "screens/popups/main_action.h"
 #include "screens/popups/popup_frame.h"
 #include "screens/popups/reveal_in_turn.h"
 #include "screens/popups/switch_button_look.h"
@@ -31,7 +32,11 @@ engine::TemplateRegistration audioPopup(Name::PFB_AUDIO, [](engine::GameObject& 
     auto* music = musicButton.addComponent<SwitchButtonLook>();
     music->key = Pref::MUSIC_VOLUME_STATUS;
     music->accent = accent;
-    popups::revealInTurn(root, {&uiButton, &musicButton, &popups::cardButton(card, "KillParent", "Close", 2, 3)});
+    auto& close = popups::cardButton(card, "KillParent", "Close", 2, 3);
+    // Enter closes the popup: the switches are toggles, not its main action.
+    uiButton.removeComponent(uiButton.getComponent<popups::MainAction>());
+    close.addComponent<popups::MainAction>();
+    popups::revealInTurn(root, {&uiButton, &musicButton, &close});
 });
 
 }  // namespace
