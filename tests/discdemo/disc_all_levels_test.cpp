@@ -13,11 +13,12 @@ TEST_F(DiscDemoTest, EveryLevelWithSeedsOneToThreeIsSolvedBySolveLevelAndReports
     const int count = LevelConfig::getTotalLevelCount();
     ASSERT_EQ(count, 200);
     for (int level = 0; level < count; ++level) {
-        if (level == GameplayManager::DOWNLOAD_PROMPT_INDEX) continue;  // shown as the prompt, never built
         for (unsigned seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
             h.log.clear();
             enterDemo(level, seed);
+            // Index 3 is the prompt in the flow; its level is built on the prompt screen directly.
+            if (level == GameplayManager::DOWNLOAD_PROMPT_INDEX) grid()->CreateLevel(level);
             ASSERT_NE(brain(), nullptr);
             const std::vector<DiscManager*> all = brain()->discs();
             ASSERT_EQ(all.size(), LevelConfig::GetLevelData(level).GetDiscIndex().size());
