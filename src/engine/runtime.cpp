@@ -485,8 +485,9 @@ void Runtime::stopRoutine(const RoutineHandle& h) {
 
 void Runtime::stopRoutines(const Component& owner) {
     for (size_t i = 0; i < routines_.size(); ++i) {
+        // Only the owner's routines are copied out (finishing one may change the list).
+        if (routines_[i]->owner != &owner || routines_[i]->done) continue;
         auto s = routines_[i];
-        if (s->owner != &owner || s->done) continue;
         s->cancelled = true;
         if (!s->running) finishRoutine(s);
     }

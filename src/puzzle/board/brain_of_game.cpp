@@ -31,6 +31,14 @@ BrainOfGame* BrainOfGame::find() {
     return board ? board->getComponent<BrainOfGame>() : nullptr;
 }
 
+BrainOfGame* BrainOfGame::find(engine::ObjectRef& cache) {
+    if (engine::GameObject* board = cache.get())
+        if (auto* brain = board->getComponent<BrainOfGame>()) return brain;
+    BrainOfGame* brain = find();
+    cache = brain ? &brain->gameObject() : nullptr;
+    return brain;
+}
+
 SaveLevelInformation* BrainOfGame::progress() const {
     if (levelStateSaver && !levelStateSaver->isDestroyed())
         if (auto* s = levelStateSaver->getComponent<SaveLevelInformation>()) return s;

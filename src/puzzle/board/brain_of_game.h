@@ -106,6 +106,9 @@ public:
     engine::GameObject* pieceAt(int cell) const;
     // The board controller of the shown screen, or null.
     static BrainOfGame* find();
+    // The same, remembering the board object in `cache` so that components
+    // asking every frame skip the search by name.
+    static BrainOfGame* find(engine::ObjectRef& cache);
 
 private:
     // The tile or piece a finger would touch on the cell, or null.

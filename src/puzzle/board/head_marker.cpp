@@ -17,7 +17,7 @@ void HeadMarker::Start() {
 void HeadMarker::Update() {
     auto* sr = getComponent<engine::SpriteRenderer>();
     if (!sr) return;
-    BrainOfGame* brain = BrainOfGame::find();
+    BrainOfGame* brain = BrainOfGame::find(board_);
     engine::GameObject* head = brain && !brain->playerWonGame && !brain->playerOnPath.empty() ? brain->playerOnPath.back() : nullptr;
     sr->setEnabled(head != nullptr);
     if (!head) {

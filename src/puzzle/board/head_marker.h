@@ -17,6 +17,7 @@ public:
     void Update() override;
 
 private:
+    engine::ObjectRef board_;
     engine::Color pieceColor_;
     const engine::GameObject* shownHead_ = nullptr;
 };

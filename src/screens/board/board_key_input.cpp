@@ -22,7 +22,11 @@ constexpr StepKey kStepKeys[] = {{Key::Up, 0},   {Key::W, 0}, {Key::Down, 1}, {K
 void BoardKeyInput::Update() {
     engine::Runtime& rt = runtime();
     const engine::Input& input = rt.input();
-    BrainOfGame* brain = BrainOfGame::find();
+    bool anyKey = input.keyDownThisFrame(Key::Backspace) || input.keyDownThisFrame(Key::Z) ||
+                  input.keyDownThisFrame(Key::H);
+    for (const StepKey& k : kStepKeys) anyKey = anyKey || input.keyDownThisFrame(k.key);
+    if (!anyKey) return;
+    BrainOfGame* brain = BrainOfGame::find(board_);
     if (!brain) return;
     if (Scene::CURRENT_SCENE != Scene::INTERACTIVE_TUTURIAL && rt.findWithTag(Tags::POPUP)) return;
 

@@ -10,4 +10,7 @@
 class BoardKeyInput : public engine::Component {
 public:
     void Update() override;
+
+private:
+    engine::ObjectRef board_;
 };

@@ -38,7 +38,7 @@ engine::SpriteRenderer& overlaySprite(engine::GameObject& parent, const char* na
 void WinCelebration::Update() {
     if (finished_) return;
     if (!started_) {
-        BrainOfGame* brain = BrainOfGame::find();
+        BrainOfGame* brain = BrainOfGame::find(board_);
         // `cut` is set on the frame the complete line is seen, before the
         // completion's own steps.
         if (!brain || !brain->cut || brain->playerOnPath.empty()) return;

@@ -26,6 +26,7 @@ private:
     void animate(float t);
     void finish();
 
+    engine::ObjectRef board_;
     bool started_ = false, finished_ = false;
     double startedAt_ = 0;
     float piece_ = 0;
