@@ -1,22 +1,123 @@
 #include "engine/net/http_get.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/net/curl_setup.h"
 
 namespace engine::net {
 
+// libcurl's multi interface driven by its socket and timer callbacks. A small
+// watcher thread only waits for the sockets libcurl asks about (or its timer)
+// and raises a flag; every transfer step runs in poll() on the calling
+// (frame) thread. A frame with nothing to do costs one flag read, so a
+// request in flight does not slow the frame loop.
 struct HttpGet::Handles {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // Shared with the watcher.
+    std::mutex lock;
+    bool timerSet = false;
+    bool timerFired = false;
+    std::chrono::steady_clock::time_point timerAt;
+    std::condition_variable consumed;
+    std::map<curl_socket_t, int> watch;                  // socket -> CURL_POLL_*
+    std::vector<std::pair<curl_socket_t, int>> ready;    // socket -> CURL_CSELECT_*
+    std::atomic<bool> activity{false};
+    bool stop = false;
+    int wake[2] = {-1, -1};
+    std::thread watcher;
+
+    void nudge() const {
+        char b = 1;
+        if (wake[1] >= 0) (void)!::write(wake[1], &b, 1);
+    }
+
+    void watchLoop() {
+        std::vector<pollfd> fds;
+        std::unique_lock<std::mutex> hold(lock);
+        while (!stop) {
+            // Wait until the frame has taken the last readiness, so a socket
+            // that stays readable is not reported over and over.
+            consumed.wait(hold, [&] { return stop || !activity.load(); });
+            if (stop) break;
+            fds.assign(1, pollfd{wake[0], POLLIN, 0});
+            for (auto [s, what] : watch) {
+                short ev = 0;
+                if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) ev |= POLLIN;
+                if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) ev |= POLLOUT;
+                if (ev) fds.push_back(pollfd{s, ev, 0});
+            }
+            int waitMs = 1000;
+            if (timerSet) {
+                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(timerAt -
+                                                                                  std::chrono::steady_clock::now());
+                waitMs = int(std::max<long long>(0, std::min<long long>(waitMs, left.count() + 1)));
+            }
+            hold.unlock();
+            ::poll(fds.data(), nfds_t(fds.size()), waitMs);
+            hold.lock();
+            if (timerSet && std::chrono::steady_clock::now() >= timerAt) {
+                timerSet = false;
+                timerFired = true;
+            }
+            if (fds[0].revents) {
+                char sink[64];
+                while (::read(wake[0], sink, sizeof sink) > 0) {
+                }
+            }
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!fds[i].revents) continue;
+                int mask = 0;
+                if (fds[i].revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
+                if (fds[i].revents & POLLOUT) mask |= CURL_CSELECT_OUT;
+                if (fds[i].revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+                ready.emplace_back(fds[i].fd, mask);
+            }
+            if (!ready.empty() || timerFired) activity = true;
+        }
+    }
+
+    static int onSocket(CURL*, curl_socket_t s, int what, void* self, void*) {
+        auto* h = static_cast<Handles*>(self);
+        {
+            std::lock_guard<std::mutex> g(h->lock);
+            if (what == CURL_POLL_REMOVE) h->watch.erase(s);
+            else h->watch[s] = what;
+        }
+        h->nudge();
+        return 0;
+    }
+    static int onTimer(CURLM*, long timeoutMs, void* self) {
+        auto* h = static_cast<Handles*>(self);
+        {
+            std::lock_guard<std::mutex> g(h->lock);
+            h->timerSet = timeoutMs >= 0;
+            if (h->timerSet) h->timerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        }
+        h->nudge();
+        return 0;
+    }
 };
 
 HttpGet::HttpGet(const std::string& url, Options options) : h_(std::make_unique<Handles>()), options_(options) {
     ensureCurl();
     h_->multi = curl_multi_init();
     h_->easy = curl_easy_init();
-    if (!h_->multi || !h_->easy) {
+    if (!h_->multi || !h_->easy || ::pipe2(h_->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         outcome_ = Outcome::ConnectionError;
         error_ = "cannot set up the HTTP client";
         return;
@@ -31,13 +132,29 @@ HttpGet::HttpGet(const std::string& url, Options options) : h_(std::make_unique<
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpGet::onData);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, h_->errorText);
-    curl_multi_add_handle(h_->multi, e);
+    curl_multi_setopt(h_->multi, CURLMOPT_SOCKETFUNCTION, &Handles::onSocket);
+    curl_multi_setopt(h_->multi, CURLMOPT_SOCKETDATA, h_.get());
+    curl_multi_setopt(h_->multi, CURLMOPT_TIMERFUNCTION, &Handles::onTimer);
+    curl_multi_setopt(h_->multi, CURLMOPT_TIMERDATA, h_.get());
+    h_->watcher = std::thread([h = h_.get()] { h->watchLoop(); });
+    curl_multi_add_handle(h_->multi, e);  // sets the first timer: the transfer starts at the next poll
 }
 
 HttpGet::~HttpGet() {
+    if (h_->watcher.joinable()) {
+        {
+            std::lock_guard<std::mutex> g(h_->lock);
+            h_->stop = true;
+        }
+        h_->consumed.notify_all();
+        h_->nudge();
+        h_->watcher.join();
+    }
     if (h_->multi && h_->easy) curl_multi_remove_handle(h_->multi, h_->easy);
     if (h_->easy) curl_easy_cleanup(h_->easy);
     if (h_->multi) curl_multi_cleanup(h_->multi);
+    for (int fd : h_->wake)
+        if (fd >= 0) ::close(fd);
 }
 
 size_t HttpGet::onData(char* data, size_t size, size_t count, void* self) {
@@ -53,14 +170,24 @@ size_t HttpGet::onData(char* data, size_t size, size_t count, void* self) {
 
 bool HttpGet::poll() {
     if (outcome_ != Outcome::Pending) return true;
+    Handles& h = *h_;
+    if (!h.activity.load(std::memory_order_acquire)) return false;  // nothing happened
+
     int running = 0;
-    if (curl_multi_perform(h_->multi, &running) != CURLM_OK) {
-        outcome_ = Outcome::ConnectionError;
-        error_ = "the HTTP client failed";
-        return true;
+    std::vector<std::pair<curl_socket_t, int>> ready;
+    bool fired = false;
+    {
+        std::lock_guard<std::mutex> g(h.lock);
+        ready.swap(h.ready);
+        fired = h.timerFired;
+        h.timerFired = false;
+        h.activity = false;
     }
+    h.consumed.notify_all();
+    for (auto [s, mask] : ready) curl_multi_socket_action(h.multi, s, mask, &running);
+    if (fired) curl_multi_socket_action(h.multi, CURL_SOCKET_TIMEOUT, 0, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(h_->multi, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(h.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURLcode code = msg->data.result;
         if (overflow_) {
@@ -69,10 +196,10 @@ bool HttpGet::poll() {
             body_.clear();
         } else if (code != CURLE_OK) {
             outcome_ = Outcome::ConnectionError;
-            error_ = h_->errorText[0] ? h_->errorText : curl_easy_strerror(code);
+            error_ = h.errorText[0] ? h.errorText : curl_easy_strerror(code);
         } else {
             outcome_ = Outcome::Reply;
-            curl_easy_getinfo(h_->easy, CURLINFO_RESPONSE_CODE, &status_);
+            curl_easy_getinfo(h.easy, CURLINFO_RESPONSE_CODE, &status_);
         }
         return true;
     }

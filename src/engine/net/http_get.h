@@ -6,7 +6,9 @@ namespace engine::net {
 
 // One HTTP GET on libcurl's multi interface. `poll` does whatever work is
 // ready without waiting and reports whether the request has finished, so the
-// frame loop can call it once per frame and never block on the network.
+// frame loop can call it once per frame and never block on the network; a
+// helper thread only watches the sockets, so a frame with nothing to do for
+// the request costs next to nothing.
 // The reply body is capped; a longer body ends the request as a failure.
 class HttpGet {
 public:
