@@ -151,7 +151,9 @@ int main(int argc, char** argv) {
     int code = 0;
     if (o.headless) code = runHeadless(rt, o);
     else code = engine::sdl::runWindow(rt, engine::sdl::WindowOptions{o.width, o.height, "Tessaline"});
-    // Pending events get two seconds to go out; the rest stay for the next run.
+    // Pending events (those of the last frames too) get two seconds to go
+    // out; the rest stay for the next run. The last commit deletes the sent.
+    rt.flushSettings();
     engine::EventDelivery::drainAll(std::chrono::seconds(2));
     if (!rt.flushSettings()) {
         std::fprintf(stderr, "tessaline: progress could not be saved: %s\n",

@@ -27,9 +27,10 @@ void AnalyticsClient::logEvent(const std::string& name, const engine::EventParam
 
 std::string AnalyticsClient::checkDependencies() {
     if (dependencyCheck) return dependencyCheck();
-    // Events are kept in memory and, with a delivery address, in the outbox:
-    // nothing outside the game is needed before the first event.
-    return {};
+    // Events are kept in memory and, with a delivery address, in the outbox
+    // table of the settings store, which must have been set up.
+    std::lock_guard<std::mutex> hold(lock);
+    return sink ? sink->problem() : std::string();
 }
 
 void AnalyticsClient::connect(engine::EventSink* s) {

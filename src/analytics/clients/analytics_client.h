@@ -18,8 +18,9 @@ public:
     // The service's standard login event, without parameters.
     static void logLogin() { logEvent(LOGIN_EVENT); }
 
-    // Checks that events can be kept; an empty string means success, else
-    // the reason. Replaceable so a test can make the check fail.
+    // Checks that events can be kept (the outbox could be set up); an empty
+    // string means success, else the reason. Replaceable so a test can make
+    // the check fail.
     static std::string checkDependencies();
     static inline std::function<std::string()> dependencyCheck;
 

@@ -26,11 +26,9 @@ void FirebaseManager::Start() {
     if (instance != this || check_.joinable()) return;
     check_ = std::thread([this] {
         std::string problem = AnalyticsClient::checkDependencies();
-        if (!problem.empty()) {
-            engine::Log::error("Could not resolve all analytics dependencies: " + problem);
-            return;
-        }
-        LogLoginEvent();
+        if (problem.empty()) LogLoginEvent();
+        else engine::Log::error("Could not resolve all analytics dependencies: " + problem);
+        checked_ = true;
     });
 }
 

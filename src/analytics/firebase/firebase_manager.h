@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <thread>
 
 #include "engine/component.h"
@@ -19,7 +20,9 @@ public:
     void LogLoginEvent();
     // Waits for the dependency check's thread (shutdown and tests).
     void joinCheck();
+    bool checkFinished() const { return checked_; }
 
 private:
     std::thread check_;
+    std::atomic<bool> checked_{false};
 };

@@ -1,10 +1,21 @@
 // Dump sections of scripted sessions: the analytics and attribution events
-// this run assembled (the last few hundred), and the tuning threshold.
+// this run assembled (the last few hundred), and the tuning threshold; and
+// the command `await-network`, which runs frames until the analytics start
+// and the remote fetch have finished (they depend on threads and sockets, not
+// on the frame count).
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "analytics/clients/analytics_client.h"
 #include "analytics/clients/attribution_client.h"
 #include "analytics/config/api_data.h"
+#include "analytics/firebase/firebase_manager.h"
+#include "analytics/remote/kochava_time.h"
+#include "engine/backend/headless.h"
+#include "engine/runtime.h"
 #include "engine/script/script_extensions.h"
 
 namespace {
@@ -35,5 +46,30 @@ engine::ScriptSectionRegistration attribution("attribution", [](engine::Runtime&
     out["kochavaTime"] = APIData::shared().kochavaTime;
     return out;
 });
+
+bool networkSettled(engine::Runtime& rt) {
+    if (FirebaseManager::instance && !FirebaseManager::instance->checkFinished()) return false;
+    for (KochavaTime* fetch : rt.findObjectsOfType<KochavaTime>())
+        if (!fetch->finished) return false;
+    return true;
+}
+
+void noArgs(const std::vector<std::string>& args) {
+    if (!args.empty()) throw std::invalid_argument("usage: await-network");
+}
+
+engine::ScriptCommandRegistration awaitNetwork(
+    "await-network",
+    [](engine::Runtime& rt, const std::vector<std::string>& args) {
+        noArgs(args);
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!networkSettled(rt)) {
+            if (std::chrono::steady_clock::now() > limit)
+                throw std::invalid_argument("the analytics start or the remote fetch did not finish within 30 s");
+            rt.step(engine::headless::kFrameTime);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    },
+    noArgs);
 
 }  // namespace

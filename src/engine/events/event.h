@@ -23,6 +23,8 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void record(const std::string& name, const EventParams& params) = 0;
+    // Why events cannot be kept (empty: they can).
+    virtual std::string problem() const { return {}; }
 };
 
 }  // namespace engine

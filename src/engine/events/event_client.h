@@ -26,6 +26,7 @@ public:
     ~EventClient() override;
 
     void record(const std::string& name, const EventParams& params) override;
+    std::string problem() const override { return outbox_ ? outbox_->problem() : std::string(); }
     void setSharing(bool on);
     bool sharing() const { return sharing_; }
     bool hasEndpoint() const { return outbox_ != nullptr; }

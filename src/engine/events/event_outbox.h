@@ -59,7 +59,7 @@ public:
     size_t size() const;               // events kept (committed or not)
     long long droppedUnreported() const;
     // Whether the table could be set up and read at start.
-    const std::string& problem() const { return problem_; }
+    std::string problem() const override { return problem_; }
 
     static std::string newInstallId();
 
