@@ -1,7 +1,7 @@
 # The browser build (emscripten): the same engine and game sources as the
 # desktop, linked against SDL2, SDL2_ttf, SDL2_mixer and SQLite built for
-# WebAssembly by scripts/build-web into TESSALINE_WEB_DEPS. Produces
-# index.html + tessaline.js + tessaline.wasm + tessaline.data (the font).
+# WebAssembly by scripts/build-web into TESSALINE_WEB_DEPS. The page is
+# index.html + tessaline.js + tessaline.wasm + tessaline.data (the fonts).
 set(TESSALINE_WEB_DEPS "" CACHE PATH "Prefix of the dependencies built for the browser")
 if(NOT TESSALINE_WEB_DEPS)
   message(FATAL_ERROR "Set TESSALINE_WEB_DEPS (scripts/build-web does)")
@@ -23,57 +23,35 @@ add_library(web_sqlite STATIC ${TESSALINE_WEB_DEPS}/sqlite3.c)
 target_include_directories(web_sqlite PUBLIC ${TESSALINE_WEB_DEPS})
 target_compile_definitions(web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_WAL SQLITE_OMIT_LOAD_EXTENSION
   SQLITE_DEFAULT_MEMSTATUS=0)
-target_compile_options(web_sqlite PRIVATE -O2 -w)
+target_compile_options(web_sqlite PRIVATE -w)
 
 # C++ exceptions are part of the runtime's contract (a failing step is
 # logged, the frame goes on); the browser's own exception support is used.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fwasm-exceptions>)
 add_link_options(-fwasm-exceptions)
-include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/web/compat)
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/web/compat ${TESSALINE_WEB_DEPS}/include)
+
 # libcurl is not there in the browser; the page's own fetch serves instead.
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/src/engine/net/(http_get|http_post|curl_setup)\\.cpp$")
-add_library(tessaline_engine STATIC ${ENGINE_SOURCES})
-target_include_directories(tessaline_engine PUBLIC src ${TESSALINE_WEB_DEPS}/include)
-target_compile_options(tessaline_engine PRIVATE ${TESSALINE_WARNINGS})
-target_link_libraries(tessaline_engine PRIVATE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static web_sqlite)
+set(TESSALINE_ENGINE_EXCLUDE "/src/engine/net/(http_get|http_post|curl_setup)\\.cpp$")
+set(TESSALINE_ENGINE_PUBLIC_LIBS "")
+set(TESSALINE_ENGINE_PRIVATE_LIBS SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static web_sqlite)
 
-include(cmake/content.cmake)
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-  src/corvane/*.cpp src/puzzle/*.cpp src/progress/*.cpp src/screens/*.cpp
-  src/motion/*.cpp src/theme/*.cpp src/analytics/*.cpp src/startup/*.cpp
-  src/discdemo/*.cpp src/art/*.cpp src/devtools/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/devtools/tool/")
-add_library(tessaline_game OBJECT ${GAME_SOURCES} ${CONTENT_SOURCES})
-target_include_directories(tessaline_game PUBLIC src ${CONTENT_INCLUDE_DIR} ${TESSALINE_WEB_DEPS}/include)
-target_compile_options(tessaline_game PRIVATE ${TESSALINE_WARNINGS})
-target_link_libraries(tessaline_game PUBLIC tessaline_engine)
-
-set(TESSALINE_VERSION_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/version_info.cpp)
-add_custom_target(tessaline_version_file
-  COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
-    -DOUT=${TESSALINE_VERSION_SOURCE} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/version.cmake
-  BYPRODUCTS ${TESSALINE_VERSION_SOURCE})
-add_library(tessaline_version OBJECT ${TESSALINE_VERSION_SOURCE})
-add_dependencies(tessaline_version tessaline_version_file)
-target_include_directories(tessaline_version PRIVATE src)
-
-add_executable(tessaline src/app/main.cpp)
-set_target_properties(tessaline PROPERTIES SUFFIX ".js")
-target_compile_options(tessaline PRIVATE ${TESSALINE_WARNINGS})
-target_link_libraries(tessaline PRIVATE tessaline_game tessaline_engine tessaline_version)
-set(TESSALINE_WEB_FONT_DIR /usr/share/fonts/truetype/dejavu)
-target_link_options(tessaline PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
-  -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1
-  -sMINIFY_HTML=0
-  # A file, so that no shell or build tool has to keep the "$" of the names.
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_funcs.json
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
-  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\",\"UTF8ToString\"]"
-  # The fonts cut to the game's characters, where the font finder looks.
-  "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans-Bold.ttf@${TESSALINE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf"
-  "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
-set_property(TARGET tessaline APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
-configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
+# Turns the game executable into the page's script, wasm and data files.
+function(tessaline_web_page target)
+  set(font_dir /usr/share/fonts/truetype/dejavu)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+    -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1
+    -sMINIFY_HTML=0
+    # A file, so that no shell or build tool has to keep the "$" of the names.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_funcs.json
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
+    "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\",\"UTF8ToString\"]"
+    # The fonts cut to the game's characters, where the font finder looks.
+    "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
+  configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
+endfunction()
