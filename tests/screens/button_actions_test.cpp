@@ -58,8 +58,9 @@ TEST_F(Buttons, OnlyAMainMenuButtonMarkedG2MMReportsTheLevelEnd) {
     h.seconds(2.5f);
     press("OpenMainMenuG2MM(Clone)");
     EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
-    ASSERT_EQ(levelEnds().size(), 1u);
-    const engine::EventParams& p = levelEnds()[0].params;
+    const std::vector<engine::Event> ends = levelEnds();  // kept: p refers into it
+    ASSERT_EQ(ends.size(), 1u);
+    const engine::EventParams& p = ends[0].params;
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[1].first, "TimeSpent");
     EXPECT_EQ(std::get<int>(p[1].second), 2);
