@@ -1,116 +1,217 @@
-// A scripted session of the real game against a loopback server: the data
+// Scripted sessions of the real game against a loopback server: the data
 // folder's game_config.json points the analytics, attribution and remote
-// threshold addresses at it; after the run the server holds the level's
-// events with their parameters, and the threshold was asked for with the key.
+// threshold addresses at it. One run completes a level and the server holds
+// its events with their parameters; another is killed with its batches in
+// flight and the next run delivers what it left.
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
+#include "support/game_child.h"
 #include "support/loopback_server.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using Reply = LoopbackServer::Reply;
 
+const std::string kKey = "k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0";
+
+std::string script(const std::string& name) {
+    return std::string(TESSALINE_SOURCE_DIR) + "/tests/analytics/scripts/" + name;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Events posted to the server, by channel ("/analytics", "/attribution").
 struct Received {
-    std::vector<nlohmann::json> analytics, attribution;
-    const nlohmann::json* find(const std::vector<nlohmann::json>& events, const std::string& name) const {
-        for (auto& e : events)
+    std::mutex lock;
+    std::map<std::string, std::vector<nlohmann::json>> byChannel;
+    void take(const LoopbackServer::Request& r) {
+        nlohmann::json doc = nlohmann::json::parse(r.body, nullptr, false);
+        std::lock_guard<std::mutex> hold(lock);
+        if (doc.is_object())
+            for (auto& e : doc["events"]) byChannel[r.target].push_back(e);
+    }
+    const nlohmann::json* find(const std::string& channel, const std::string& name) {
+        for (auto& e : byChannel[channel])
             if (e["name"] == name) return &e;
         return nullptr;
     }
 };
 
+struct DataFolder {
+    fs::path dir;
+    explicit DataFolder(const LoopbackServer& server, const std::string& tag) {
+        dir = fs::temp_directory_path() / ("tessaline-" + tag + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        point(server);
+    }
+    ~DataFolder() { fs::remove_all(dir); }
+    void point(const LoopbackServer& server) const {
+        nlohmann::json config = {
+            {"apiData", {{"kochavaTime", 59}}},  // 59: every first run registers, whatever the clock says
+            {"remote", {{"url", server.url("/db/")}}},
+            {"analytics", {{"endpoint", server.url("/analytics")}}},
+            {"attribution", {{"endpoint", server.url("/attribution")}}},
+        };
+        std::ofstream(dir / "game_config.json") << config.dump(2);
+    }
+    std::vector<std::string> args(const std::string& scriptName) const {
+        return {"--headless", "--script", script(scriptName), "--data-dir", dir.string()};
+    }
+    std::string out(const std::string& name) const { return (dir / name).string(); }
+};
+
+// Rows of the outbox table in the store, read beside the running game.
+struct OutboxRow {
+    std::string channel, name, params;
+    long long time;
+    bool operator<(const OutboxRow& o) const {
+        return std::tie(channel, name, params, time) < std::tie(o.channel, o.name, o.params, o.time);
+    }
+};
+std::vector<OutboxRow> outboxRows(const fs::path& store, int* levelsPlayed = nullptr) {
+    std::vector<OutboxRow> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 1000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT channel, name, params, time FROM outbox", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_int64(st, 3)});
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (levelsPlayed &&
+            sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key='LevelsPlayed'", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            *levelsPlayed = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 TEST(AnalyticsSession, ALevelCompletedReachesTheServerWithItsParameters) {
-    const std::string key = "k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0k0";
-    std::mutex lock;
     Received got;
     LoopbackServer server([&](const LoopbackServer::Request& r) {
-        if (r.method == "GET") return LoopbackServer::Reply::with(200, R"({"Time": 12})");
-        nlohmann::json doc = nlohmann::json::parse(r.body, nullptr, false);
-        std::lock_guard<std::mutex> hold(lock);
-        auto& into = r.target == "/analytics" ? got.analytics : got.attribution;
-        if (doc.is_object())
-            for (auto& e : doc["events"]) into.push_back(e);
-        return LoopbackServer::Reply::with(200, "{}");
+        if (r.method == "GET") return Reply::with(200, R"({"Time": 12})");
+        got.take(r);
+        return Reply::with(200, "{}");
     });
-
-    fs::path dir = fs::temp_directory_path() / ("tessaline-session-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    nlohmann::json config = {
-        {"apiData", {{"kochavaTime", 59}}},  // 59: every first run registers, whatever the clock says
-        {"remote", {{"url", server.url("/db/")}}},
-        {"analytics", {{"endpoint", server.url("/analytics")}}},
-        {"attribution", {{"endpoint", server.url("/attribution")}}},
-    };
-    std::ofstream(dir / "game_config.json") << config.dump(2);
-
-    fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "tessaline";
-    ASSERT_TRUE(fs::exists(game)) << game;
-    std::string script = std::string(TESSALINE_SOURCE_DIR) + "/tests/analytics/scripts/analytics_session.txt";
-    std::string dataDir = dir.string();
-    std::vector<std::string> args = {game.string(), "--headless", "--script", script, "--data-dir", dataDir};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"TESSALINE_REMOTE_KEY=" + key, "SDL_VIDEODRIVER=offscreen",
-                                    "SDL_AUDIODRIVER=dummy"};
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    std::string out = (dir / "session.out").string();
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, game.c_str(), &files, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    std::ifstream log(out);
-    std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    DataFolder data(server, "session");
+    GameChild game(data.args("analytics_session.txt"), {"TESSALINE_REMOTE_KEY=" + kKey}, data.out("run.out"));
+    ASSERT_TRUE(game.started());
+    int status = game.wait();
+    std::string output = readFile(data.out("run.out"));
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find(key), std::string::npos) << "the key is never logged";
+    EXPECT_EQ(output.find(kKey), std::string::npos) << "the key is never logged";
 
-    std::lock_guard<std::mutex> hold(lock);
-    const nlohmann::json* start = got.find(got.analytics, "LevelStart");
+    std::lock_guard<std::mutex> hold(got.lock);
+    const nlohmann::json* start = got.find("/analytics", "LevelStart");
     ASSERT_NE(start, nullptr) << output;
     EXPECT_EQ((*start)["params"], nlohmann::json({{"LevelNumber", 0}}));
     EXPECT_EQ((*start)["session"], 1);
     EXPECT_EQ((*start)["install"].get<std::string>().size(), 32u);
     for (const char* name : {"login", "Kochava_Init", "LevelReached1"})
-        EXPECT_NE(got.find(got.analytics, name), nullptr) << name;
+        EXPECT_NE(got.find("/analytics", name), nullptr) << name;
     for (const char* name : {"AppGuidDevice", "Start", "Session1", "Level1"})
-        EXPECT_NE(got.find(got.attribution, name), nullptr) << name;
-    EXPECT_EQ((*got.find(got.attribution, "Start"))["params"],
+        EXPECT_NE(got.find("/attribution", name), nullptr) << name;
+    const nlohmann::json* clientStart = got.find("/attribution", "Start");
+    ASSERT_NE(clientStart, nullptr);
+    EXPECT_EQ((*clientStart)["params"],
               nlohmann::json({{"device", "kotessaline-android"}, {"editor", "kotessaline-android"}}));
-    EXPECT_EQ((*start)["install"], (*got.find(got.attribution, "Start"))["install"]);
+    EXPECT_EQ((*start)["install"], (*clientStart)["install"]);
 
     // The remote threshold was asked for once, with the key in the query only.
     int gets = 0;
     for (auto& r : server.requests())
         if (r.method == "GET") {
             ++gets;
-            EXPECT_EQ(r.target, "/db//.json?auth=" + key);
+            EXPECT_EQ(r.target, "/db//.json?auth=" + kKey);
         }
     EXPECT_EQ(gets, 1);
     // The key never reaches the settings store's file.
-    std::ifstream store(dir / "prefs.sqlite", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes.find(key), std::string::npos);
-    fs::remove_all(dir);
+    EXPECT_EQ(readFile(data.dir / "prefs.sqlite").find(kKey), std::string::npos);
+}
+
+// At-least-once: the batches the server held when the game was killed were
+// never acknowledged, so the next run sends them again; every event the
+// killed run committed arrives, and the accepted deliveries hold no event twice.
+TEST(AnalyticsSession, AGameKilledWithBatchesInFlightLosesNothing) {
+    LoopbackServer holding([](const LoopbackServer::Request& r) {
+        return r.method == "GET" ? Reply::with(200, R"({"Time": 12})") : Reply::held();
+    });
+    DataFolder data(holding, "killed");
+    const fs::path store = data.dir / "prefs.sqlite";
+    std::vector<OutboxRow> left;
+    {
+        GameChild game(data.args("kill_mid_batch_first_run.txt"), {"TESSALINE_REMOTE_KEY=" + kKey},
+                         data.out("first.out"));
+        ASSERT_TRUE(game.started());
+        // Both levels counted and their events committed (the run then idles).
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int levels = 0;
+        while (std::chrono::steady_clock::now() < limit) {
+            left = outboxRows(store, &levels);
+            if (levels == 2 && left.size() >= 10 && holding.requestCount() >= 3) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(levels, 2) << readFile(data.out("first.out"));
+        ASSERT_GE(holding.requestCount(), 3u) << left.size();
+        game.kill9();
+        int status = game.wait();
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    left = outboxRows(store);
+    size_t inFlight = 0;
+    for (auto& r : holding.requests())
+        if (r.method == "POST") inFlight += nlohmann::json::parse(r.body)["events"].size();
+    ASSERT_GT(inFlight, 0u);
+
+    Received got;
+    LoopbackServer accepting([&](const LoopbackServer::Request& r) {
+        if (r.method == "GET") return Reply::with(200, R"({"Time": 12})");
+        got.take(r);
+        return Reply::with(200, "{}");
+    });
+    data.point(accepting);
+    GameChild next(data.args("kill_mid_batch_second_run.txt"), {}, data.out("second.out"));
+    int status = next.wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(data.out("second.out"));
+
+    std::lock_guard<std::mutex> hold(got.lock);
+    std::map<OutboxRow, int> delivered;
+    for (auto& [channel, events] : got.byChannel)
+        for (auto& e : events)
+            if (e["session"] == 1)
+                ++delivered[{channel.substr(1), e["name"], e["params"].dump(), e["time"].get<long long>()}];
+    int duplicates = 0;
+    for (auto& row : left) {
+        EXPECT_EQ(delivered.count(row), 1u) << row.channel << " " << row.name << " " << row.params;
+        duplicates += std::max(0, delivered[row] - 1);
+    }
+    EXPECT_EQ(delivered.size(), left.size()) << "only what the killed run left";
+    EXPECT_EQ(duplicates, 0);
+    EXPECT_TRUE(outboxRows(store).empty()) << "delivered and deleted";
+    std::cout << "[ killed with " << inFlight << " events in flight, " << left.size()
+              << " in the outbox; the next run delivered " << delivered.size() << ", " << duplicates
+              << " twice ]\n";
 }
 
 }  // namespace
