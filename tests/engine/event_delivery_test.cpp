@@ -156,6 +156,25 @@ TEST(EventDelivery, TheCapDropsTheOldestAndReportsHowMany) {
     EXPECT_FALSE(outbox.takeBatch(100));
 }
 
+TEST(EventDelivery, TheCapNeverDropsTheBatchInFlight) {
+    engine::MemorySettingsStore store;
+    engine::EventOutbox outbox(store, {"analytics", "i", 1, 2});
+    outbox.record("A", {});
+    outbox.record("B", {});
+    store.commitNow();
+    auto batch = outbox.takeBatch(100);
+    ASSERT_TRUE(batch);
+    // Everything older is in flight, so the newest goes (and no endless loop).
+    outbox.record("C", {});
+    outbox.record("D", {});
+    EXPECT_EQ(outbox.size(), 2u);
+    EXPECT_EQ(outbox.droppedUnreported(), 2);
+    outbox.acknowledge(*batch);
+    EXPECT_EQ(outbox.size(), 0u);
+    outbox.record("E", {});
+    EXPECT_EQ(outbox.size(), 1u);
+}
+
 TEST(EventDelivery, AServerThatFailsTwiceThenAcceptsGetsEveryEventOnce) {
     int calls = 0;
     LoopbackServer server([&](const LoopbackServer::Request&) {

@@ -63,19 +63,22 @@ void EventOutbox::record(const std::string& name, const EventParams& params) {
     std::lock_guard<std::mutex> hold(lock_);
     if (!enabled_) return;
     rows_.push_back({nextId_++, name, std::move(json), time, options_.installId, options_.session});
-    while (rows_.size() > options_.cap) dropOldest();
+    while (rows_.size() > options_.cap && dropOldest()) {
+    }
 }
 
-void EventOutbox::dropOldest() {
-    // The batch in flight stays: it may be delivered already.
+bool EventOutbox::dropOldest() {
+    // The batch in flight stays: it may be delivered already. (With a cap
+    // no larger than a batch, the newest event is the one that goes.)
     for (auto it = rows_.begin(); it != rows_.end(); ++it) {
         if (it->inFlight) continue;
         deletes_.insert(it->id);
         rows_.erase(it);
         ++dropped_;
         droppedDirty_ = true;
-        return;
+        return true;
     }
+    return false;
 }
 
 void EventOutbox::setEnabled(bool on) {

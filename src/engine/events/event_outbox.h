@@ -77,7 +77,7 @@ private:
     std::string writeRows(StoreRows* rows) override;
     void rowsCommitted(bool committed) override;
     void load(StoreRows& rows);
-    void dropOldest();
+    bool dropOldest();
     std::string eventJson(const std::string& name, const std::string& params, long long time,
                           const std::string& install, long long session) const;
 
