@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/folder_claim.h"
 #include "analytics/config/game_config.h"
 #include "app/script_game_commands.h"
 #include "app/store_opening.h"
@@ -102,24 +103,15 @@ int main(int argc, char** argv) {
     if (!o.iconFile.empty()) return writeIcon(o.iconFile, o.iconSize);
 
     std::filesystem::path folder = dataFolderFor(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!ensureDataFolder(folder, error)) {
-        std::fprintf(stderr, "tessaline: %s\n", error.c_str());
-        return 1;
-    }
     // One running game per data folder: a second one would write its stale
     // copy of the progress over the first one's.
     engine::FolderLock lock;
-    switch (lock.acquire(folder.string(), error)) {
-        case engine::FolderLock::Result::Held: break;
-        case engine::FolderLock::Result::InUse:
-            std::fprintf(stderr, "tessaline: the data folder %s is in use by another running Tessaline\n",
-                         folder.string().c_str());
-            return 1;
-        case engine::FolderLock::Result::Failed:
-            std::fprintf(stderr, "tessaline: the data folder %s cannot be used: %s\n", folder.string().c_str(),
-                         error.c_str());
-            return 1;
-    }
+#ifdef __EMSCRIPTEN__
+    const TellPlayer tellInWindow;
+#else
+    const TellPlayer tellInWindow = [](const std::string& sentence) { engine::sdl::showStartProblem(sentence); };
+#endif
+    if (!claimDataFolder(folder, lock, o.headless ? TellPlayer{} : tellInWindow, stderr)) return 1;
     // In the browser the player cannot reach the file: whatever is wrong with
     // it, the page offers to set it aside (never to delete it).
 #ifdef __EMSCRIPTEN__

@@ -30,4 +30,8 @@ bool renderScreenshot(Runtime& rt, int width, int height, const std::string& png
 enum class StoreDialogChoice { MoveAside, Quit, NoDialog };
 StoreDialogChoice askAboutStore(const std::string& message, bool offerMoveAside);
 
+// Tells the player, in a dialog with one button, why the game cannot start.
+// False when no dialog could be shown.
+bool showStartProblem(const std::string& message);
+
 }  // namespace engine::sdl
