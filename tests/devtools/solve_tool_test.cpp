@@ -16,7 +16,8 @@ TEST(SolveTool, EachOutcomeHasItsExitCodeAndLine) {
         {{"solve", "3,3,1"}, 1, "no covering path"},
         {{"solve", "3,4,12"}, 2, "invalid board: start cell 12 is off the 3 x 4 board\n"},
         {{"solve", "--max-states", "50", "12,8,76,38,67"}, 3, "gave up after 5"},
-        {{"solve", "--time-limit", "0", "3,3,7,4"}, 2, "usage:"},
+        // A bad flag shows the usage, which names the flags.
+        {{"solve", "--time-limit", "0", "3,3,7,4"}, 2, "solve [--max-states N] [--time-limit SECONDS] LEVELTEXT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());

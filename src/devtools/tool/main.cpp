@@ -27,7 +27,7 @@ int usage() {
     std::cerr << "usage:\n"
                  "  tessaline-tools catalogue generate --seed N --out DIR [--threads T]\n"
                  "  tessaline-tools catalogue verify [DIR]\n"
-                 "  tessaline-tools solve LEVELTEXT\n"
+                 "  tessaline-tools solve [--max-states N] [--time-limit SECONDS] LEVELTEXT\n"
                  "  tessaline-tools --version\n";
     return 2;
 }
