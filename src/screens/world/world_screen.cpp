@@ -11,6 +11,7 @@
 #include "screens/selection/swipe_manager.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
+#include "screens/world/world_pages_follow_width.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ engine::ScreenRegistration world("World", [](engine::Runtime& rt) {
     movement->fwd = movement->bck = engine::AudioLibrary::find("Swipe");
     auto* swipe = cam.addComponent<SwipeManager>();
     swipe->minSwipeDistX = 60;
+    cam.addComponent<WorldPagesFollowWidth>();
 
     auto& board = rt.createObject("LevelBoard");
     auto* builder = board.addComponent<BoardGenerator>();
