@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/font_finder.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -21,7 +23,31 @@ std::string searchBelow(const fs::path& root, const std::string& fileName) {
         if (it->path().filename() == fileName && isFile(it->path())) return it->path().string();
     return {};
 }
+// Empty when the file opens as a font, else the reason it does not.
+std::string openError(const std::string& path) {
+    if (!isFile(path)) return "no such file";
+    if (!TTF_WasInit() && TTF_Init() != 0) return TTF_GetError();
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
+    if (!font) return TTF_GetError();
+    TTF_CloseFont(font);
+    return {};
+}
 }  // namespace
+
+std::string fontProblem() {
+    if (const char* env = std::getenv("TESSALINE_FONT"); env && *env) {
+        const std::string why = openError(env);
+        if (why.empty()) return {};
+        return "TESSALINE_FONT names " + std::string(env) + ", which cannot be opened as a font (" + why +
+               "): set it to a .ttf file, or unset it to use DejaVu Sans from the fonts-dejavu-core package";
+    }
+    const std::string path = findFont(false);
+    if (path.empty()) return kNoFontMessage;
+    const std::string why = openError(path);
+    if (why.empty()) return {};
+    return "the font " + path + " cannot be opened (" + why +
+           "): install the fonts-dejavu-core package, or set TESSALINE_FONT to a .ttf file";
+}
 
 std::string findFont(bool bold) {
     if (const char* env = std::getenv("TESSALINE_FONT"); env && *env && isFile(env)) return env;

@@ -150,8 +150,8 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
 #endif
     // Without a font every label and button text would be missing: say what
     // to install instead of opening a window with no words in it.
-    if (findFont(false).empty()) {
-        std::fprintf(stderr, "tessaline: %s\n", kNoFontMessage);
+    if (const std::string problem = fontProblem(); !problem.empty()) {
+        std::fprintf(stderr, "tessaline: %s\n", problem.c_str());
         return 1;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
