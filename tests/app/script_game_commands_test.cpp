@@ -60,3 +60,28 @@ TEST(GameScriptCommands, BadGameCommandsStopTheScriptBeforeAnyLineRuns) {
         EXPECT_NE(Scene::CURRENT_SCENE, "GameScriptTestFirst");
     }
 }
+
+TEST(GameScriptCommands, AGameCommandWithNothingToActOnFailsTheRunNotTheScript) {
+    // The arguments are right; the screen shown has no board, so the step
+    // cannot be done: exit code 1 as for an expectation that differs.
+    struct Step {
+        const char* line;
+        const char* says;
+    };
+    const Step cases[] = {
+        {"hint", "script:2: hint failed: no board on this screen"},
+        {"drag-solution", "script:2: drag-solution failed: no board on this screen"},
+        {"tap cell 3", "script:2: tap failed: no board on this screen"},
+        {"disc-solve", "script:2: disc-solve failed: no disc board on this screen"},
+    };
+    for (const Step& c : cases) {
+        SCOPED_TRACE(c.line);
+        Harness h;
+        registerGameScriptCommands();
+        std::ostringstream out, err;
+        engine::script::ScriptRunner runner(h.rt, out, err);
+        int code = runner.run(std::string("screen GameScriptTestFirst\n") + c.line + "\n");
+        EXPECT_EQ(code, engine::script::kScriptFailed);
+        EXPECT_EQ(err.str(), std::string(c.says) + "\n");
+    }
+}

@@ -51,7 +51,7 @@ engine::ScriptCommandRegistration level(
     [](engine::Runtime&, const std::vector<std::string>& args) {
         auto [world, index] = levelArgs(args);
         SaveLevelInformation* store = SaveLevelInformation::find();
-        if (!store) throw std::invalid_argument("no progress store yet (start the run first)");
+        if (!store) throw std::runtime_error("no progress store yet (start the run first)");
         store->SaveWorld(world);
         store->SaveLevel(index);
     },
@@ -62,7 +62,7 @@ engine::ScriptCommandRegistration hint(
     [](engine::Runtime&, const std::vector<std::string>& args) {
         noArgs(args, "hint");
         BrainOfGame* brain = BrainOfGame::find();
-        if (!brain) throw std::invalid_argument("no board on this screen");
+        if (!brain) throw std::runtime_error("no board on this screen");
         brain->DisplayPath(100);
     },
     [](const std::vector<std::string>& args) { noArgs(args, "hint"); });
@@ -72,8 +72,8 @@ engine::ScriptPointRegistration cell(
     [](engine::Runtime&, const std::vector<std::string>& args, float& x, float& y) {
         int k = cellArg(args);
         BrainOfGame* brain = BrainOfGame::find();
-        if (!brain) throw std::invalid_argument("no board on this screen");
-        if (k >= brain->totalTiles || brain->noOfColumns <= 0) throw std::invalid_argument("no cell " + args[0]);
+        if (!brain) throw std::runtime_error("no board on this screen");
+        if (k >= brain->totalTiles || brain->noOfColumns <= 0) throw std::runtime_error("no cell " + args[0]);
         engine::Vec3 p = brain->positionMatrix[size_t(k / brain->noOfColumns)][size_t(k % brain->noOfColumns)];
         p = brain->transform().transformPoint(p);
         x = p.x;

@@ -54,7 +54,7 @@ engine::ScriptCommandRegistration discSolve("disc-solve", [](engine::Runtime& rt
     engine::GameObject* creator = rt.findWithTag("Creator");
     auto* flow = creator ? creator->getComponent<GameplayManager>() : nullptr;
     Brain* brain = flow ? flow->brain() : nullptr;
-    if (!brain) throw std::invalid_argument("no disc board on this screen");
+    if (!brain) throw std::runtime_error("no disc board on this screen");
     brain->SolveLevel();
 }, noArgs);
 

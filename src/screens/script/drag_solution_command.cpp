@@ -16,7 +16,7 @@ namespace {
 
 engine::Vec2 cellPixel(engine::Runtime& rt, const BrainOfGame& brain, int cell) {
     if (cell < 0 || cell >= brain.totalTiles || brain.noOfColumns <= 0)
-        throw std::invalid_argument("the stored solution leaves the board at cell " + std::to_string(cell));
+        throw std::runtime_error("the stored solution leaves the board at cell " + std::to_string(cell));
     engine::Vec3 p = brain.positionMatrix[size_t(cell / brain.noOfColumns)][size_t(cell % brain.noOfColumns)];
     return rt.camera().worldToScreen(brain.transform().transformPoint(p));
 }
@@ -30,9 +30,9 @@ engine::ScriptCommandRegistration dragSolution("drag-solution", [](engine::Runti
     noArgs(args);
     BrainOfGame* brain = BrainOfGame::find();
     SaveLevelInformation* store = SaveLevelInformation::find();
-    if (!brain || !store) throw std::invalid_argument("no board on this screen");
+    if (!brain || !store) throw std::runtime_error("no board on this screen");
     const std::vector<int> cells = SolutionPool::getSolution(store->worldNum, store->levelNum);
-    if (cells.empty()) throw std::invalid_argument("the current level has no stored solution");
+    if (cells.empty()) throw std::runtime_error("the current level has no stored solution");
     rt.input().pointerDown(cellPixel(rt, *brain, cells.front()));
     rt.step(engine::headless::kFrameTime);
     engine::Vec2 last{};
