@@ -150,7 +150,9 @@ TEST(RemoteThreshold, ARefusedConnectionAndARedirectLoopTakeTheFallback) {
     runFetch(h, loop.url("/db/"));
     EXPECT_FLOAT_EQ(APIData::shared().kochavaTime, 17);
     EXPECT_EQ(h.log.lines().size(), 2u);
-    EXPECT_TRUE(h.log.containsSubstring("redirect"));
+    std::string lines;
+    for (auto& l : h.log.lines()) lines += l.text + "\n";
+    EXPECT_TRUE(h.log.containsSubstring("redirect")) << lines;
     EXPECT_LE(loop.requestCount(), 4u);
     expectNoKeyLogged(h.log);
 }

@@ -34,8 +34,21 @@ struct HttpGet::Handles {
     bool timerFired = false;
     std::chrono::steady_clock::time_point timerAt;
     std::condition_variable consumed;
-    std::map<curl_socket_t, int> watch;                  // socket -> CURL_POLL_*
-    std::vector<std::pair<curl_socket_t, int>> ready;    // socket -> CURL_CSELECT_*
+    // socket -> CURL_POLL_* and the registration it belongs to: libcurl may
+    // close a socket and open another with the same number (a redirect), and
+    // a readiness seen on the old one must not reach the new one.
+    struct Watched {
+        int what = 0;
+        unsigned long long registration = 0;
+    };
+    std::map<curl_socket_t, Watched> watch;
+    unsigned long long registrations = 0;
+    struct Ready {
+        curl_socket_t socket;
+        int mask;  // CURL_CSELECT_*
+        unsigned long long registration;
+    };
+    std::vector<Ready> ready;
     std::atomic<bool> activity{false};
     bool stop = false;
     int wake[2] = {-1, -1};
@@ -48,6 +61,7 @@ struct HttpGet::Handles {
 
     void watchLoop() {
         std::vector<pollfd> fds;
+        std::vector<unsigned long long> polled;  // registration of fds[i + 1]
         std::unique_lock<std::mutex> hold(lock);
         while (!stop) {
             // Wait until the frame has taken the last readiness, so a socket
@@ -55,11 +69,14 @@ struct HttpGet::Handles {
             consumed.wait(hold, [&] { return stop || !activity.load(); });
             if (stop) break;
             fds.assign(1, pollfd{wake[0], POLLIN, 0});
-            for (auto [s, what] : watch) {
+            polled.clear();
+            for (auto [s, w] : watch) {
                 short ev = 0;
-                if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) ev |= POLLIN;
-                if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) ev |= POLLOUT;
-                if (ev) fds.push_back(pollfd{s, ev, 0});
+                if (w.what == CURL_POLL_IN || w.what == CURL_POLL_INOUT) ev |= POLLIN;
+                if (w.what == CURL_POLL_OUT || w.what == CURL_POLL_INOUT) ev |= POLLOUT;
+                if (!ev) continue;
+                fds.push_back(pollfd{s, ev, 0});
+                polled.push_back(w.registration);
             }
             int waitMs = 1000;
             if (timerSet) {
@@ -81,11 +98,15 @@ struct HttpGet::Handles {
             }
             for (size_t i = 1; i < fds.size(); ++i) {
                 if (!fds[i].revents) continue;
+                // Only for the socket libcurl still has under that number.
+                auto now = watch.find(fds[i].fd);
+                if (now == watch.end() || now->second.registration != polled[i - 1]) continue;
+                if (fds[i].revents & POLLNVAL) continue;  // closed meanwhile
                 int mask = 0;
                 if (fds[i].revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
                 if (fds[i].revents & POLLOUT) mask |= CURL_CSELECT_OUT;
-                if (fds[i].revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
-                ready.emplace_back(fds[i].fd, mask);
+                if (fds[i].revents & POLLERR) mask |= CURL_CSELECT_ERR;
+                ready.push_back(Ready{fds[i].fd, mask, polled[i - 1]});
             }
             if (!ready.empty() || timerFired) activity = true;
         }
@@ -95,8 +116,15 @@ struct HttpGet::Handles {
         auto* h = static_cast<Handles*>(self);
         {
             std::lock_guard<std::mutex> g(h->lock);
-            if (what == CURL_POLL_REMOVE) h->watch.erase(s);
-            else h->watch[s] = what;
+            if (what == CURL_POLL_REMOVE) {
+                h->watch.erase(s);
+                // A readiness of the socket just closed is no news for the next one.
+                std::erase_if(h->ready, [s](const Ready& r) { return r.socket == s; });
+            } else {
+                auto [it, added] = h->watch.try_emplace(s);
+                if (added) it->second.registration = ++h->registrations;
+                it->second.what = what;
+            }
         }
         h->nudge();
         return 0;
@@ -174,7 +202,7 @@ bool HttpGet::poll() {
     if (!h.activity.load(std::memory_order_acquire)) return false;  // nothing happened
 
     int running = 0;
-    std::vector<std::pair<curl_socket_t, int>> ready;
+    std::vector<Handles::Ready> ready;
     bool fired = false;
     {
         std::lock_guard<std::mutex> g(h.lock);
@@ -184,7 +212,17 @@ bool HttpGet::poll() {
         h.activity = false;
     }
     h.consumed.notify_all();
-    for (auto [s, mask] : ready) curl_multi_socket_action(h.multi, s, mask, &running);
+    for (const Handles::Ready& r : ready) {
+        // An earlier action of this loop may have closed the socket (and a
+        // new one may have its number).
+        bool current = false;
+        {
+            std::lock_guard<std::mutex> g(h.lock);
+            auto it = h.watch.find(r.socket);
+            current = it != h.watch.end() && it->second.registration == r.registration;
+        }
+        if (current) curl_multi_socket_action(h.multi, r.socket, r.mask, &running);
+    }
     if (fired) curl_multi_socket_action(h.multi, CURL_SOCKET_TIMEOUT, 0, &running);
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(h.multi, &left)) {
