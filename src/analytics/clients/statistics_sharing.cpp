@@ -4,6 +4,7 @@
 #include "analytics/clients/attribution_client.h"
 #include "analytics/config/game_config.h"
 #include "engine/runtime.h"
+#include "progress/stored_ranges.h"
 
 namespace {
 engine::ResetRegistration reset([] {
@@ -32,7 +33,7 @@ void StatisticsSharing::Awake() {
         prefs.setString(INSTALL_ID, install);
     }
     // The run's number: the splash counts this start after the run-wide objects exist.
-    int session = prefs.getInt("session_count", 0) + 1;
+    int session = saturatingIncrement(prefs.getInt("session_count", 0));
     analytics_ = std::make_unique<engine::EventClient>(
         prefs, engine::EventClient::Options{"analytics", config.analyticsEndpoint, install, session, 10000, deliveryWait},
         on);
