@@ -25,13 +25,15 @@ fs::path gameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() 
 // The session: to the endless screen, then N boards, each drawn by hand.
 // The tenth-level rate prompt is marked shown, as a real player would have
 // answered it long before; it would otherwise stop the drags when a random
-// board happens to be that level.
+// board happens to be that level. The next board loads about 0.8 s after a
+// win, and a drag begun in its first moments misses cells, so each drag is
+// followed by 1.5 s (0.4 s stopped the session at its fourth board).
 std::string writeSoakScript(const fs::path& folder, int boards) {
     fs::path path = folder / ("soak-" + std::to_string(boards) + ".txt");
     std::ofstream s(path);
     s << "wait 4\nset-int rate10LevelShown 1\nscreen DotInfinity\nwait 0.3\n";
     for (int i = 1; i <= boards; ++i) {
-        s << "drag-solution\nwait 0.4\n";
+        s << "drag-solution\nwait 1.5\n";
         if (i % 100 == 0) s << "dump\n";
     }
     s << "expect objects[name=DotInfinityCounter].text \"" << (boards + 1 < 100 ? "0" : "") << (boards + 1 < 10 ? "0" : "")
