@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "puzzle/search/completion_oracle.h"
 #include "puzzle/search/covering_path_search.h"
 #include "puzzle/search/path_pruning.h"
 #include "puzzle/search/search_board.h"
@@ -79,6 +80,13 @@ RandomBoard randomBoard(std::mt19937& random) {
     return board;
 }
 
+puzzle::SearchLimits oracleFromTheStart() {
+    puzzle::SearchLimits limits;
+    limits.checks = puzzle::PruningChecks::all();
+    limits.oracleAfterNodes = 0;
+    return limits;
+}
+
 // The fast search against the plain one over many small random boards,
 // about half of them without a covering path.
 // The articulation chain: once one block of the unvisited cells fails, the
@@ -109,10 +117,39 @@ TEST(CoveringPathSearch, AgreesWithThePlainSearchOnRandomBoards) {
         ASSERT_EQ(actual, expected) << "board " << b.rows << "x" << b.columns << " start " << b.start << " case " << i;
         const puzzle::SearchResult standard = puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked);
         ASSERT_EQ(standard.path, expected.value_or(std::vector<int>{})) << "standard checks, case " << i;
+        // The oracle asked before every child from the first state on.
+        const puzzle::SearchResult oracle =
+            puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked, oracleFromTheStart());
+        ASSERT_EQ(oracle.path, expected.value_or(std::vector<int>{})) << "oracle from the start, case " << i;
     }
     EXPECT_GT(compared, 5900);
     EXPECT_GT(withoutPath, compared * 3 / 10);
     EXPECT_LT(withoutPath, compared * 7 / 10);
+}
+
+// Boards too large for the plain search: with the oracle asked from the
+// first state the path is the same as the standard checks' depth-first one.
+TEST(CoveringPathSearch, TheOracleKeepsTheFirstPathOnLargerBoards) {
+    std::mt19937 random(4242);
+    int compared = 0, withPath = 0;
+    for (int i = 0; i < 300; ++i) {
+        RandomBoard b{7 + static_cast<int>(random() % 4), 7 + static_cast<int>(random() % 4), 0, {}};
+        std::vector<int> open;
+        for (int c = 0; c < b.rows * b.columns; ++c) (random() % 100 < 12 ? b.blocked : open).push_back(c);
+        b.start = open[random() % open.size()];
+        puzzle::SearchLimits standard;
+        standard.maxNodes = 2'000'000;
+        const puzzle::SearchResult expected = puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked, standard);
+        if (expected.outcome == puzzle::SearchOutcome::NodeLimit) continue;
+        ++compared;
+        withPath += expected.outcome == puzzle::SearchOutcome::Found;
+        const puzzle::SearchResult actual =
+            puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked, oracleFromTheStart());
+        ASSERT_EQ(actual.outcome, expected.outcome) << "case " << i;
+        ASSERT_EQ(actual.path, expected.path) << "case " << i;
+    }
+    EXPECT_GT(compared, 250);
+    EXPECT_GT(withPath, 20);
 }
 
 TEST(CoveringPathSearch, CountsAgreeWithThePlainSearch) {
@@ -125,6 +162,12 @@ TEST(CoveringPathSearch, CountsAgreeWithThePlainSearch) {
         const puzzle::CountResult actual = puzzle::countCoveringPaths(b.rows, b.columns, b.start, b.blocked, 50);
         ASSERT_TRUE(actual.complete);
         ASSERT_EQ(actual.paths, expected) << "board " << b.rows << "x" << b.columns << " start " << b.start;
+        ASSERT_EQ(puzzle::boundedPathCount(b.rows, b.columns, b.start, b.blocked, 50), expected);
+        // The oracle's listing of distinct paths, which the bounded count
+        // falls back on for open boards.
+        const puzzle::SearchBoard board(b.rows, b.columns, b.start, b.blocked);
+        puzzle::CompletionOracle oracle(board);
+        ASSERT_EQ(oracle.countUpTo(50), expected) << "oracle, board " << b.rows << "x" << b.columns;
     }
 }
 

@@ -9,10 +9,10 @@
 using devtools::SolveOutcome;
 
 namespace {
-// Solvable, but the search of today needs over thirty million states (about
-// 2 s) for it. Should a better search solve it within 100,000 states, the
-// time-limit test needs a harder board; the state-budget test does not,
-// since no search covers its 94 open cells in fewer states than cells.
+// Solvable, but the search with only the standard checks (no oracle) needs
+// over thirty million states (about 2 s) for it; every check answers it at
+// once. The budget tests run the standard checks so the budget has work to
+// end; no search covers its 94 open cells in fewer states than cells.
 const std::vector<int> kHardBlocked = {38, 67};
 constexpr int kHardRows = 12, kHardColumns = 8, kHardStart = 76;
 }  // namespace
@@ -48,6 +48,7 @@ TEST(BudgetedSolve, SmallBoardsAreSolvedOrShownToHaveNoPath) {
 
 TEST(BudgetedSolve, TheStateBudgetEndsAHardSearch) {
     devtools::SolveBudget budget;
+    budget.checks = puzzle::PruningChecks::standard();
     budget.maxStates = 60;
     budget.maxSeconds = 1e6;
     auto report = devtools::solveWithinBudget(kHardRows, kHardColumns, kHardStart, kHardBlocked, budget);
@@ -62,10 +63,18 @@ TEST(BudgetedSolve, TheStateBudgetEndsAHardSearch) {
     EXPECT_EQ(report.detail, "state budget of 300000");
 }
 
+TEST(BudgetedSolve, EveryCheckAnswersTheHardBoardAtOnce) {
+    const auto report = devtools::solveWithinBudget(kHardRows, kHardColumns, kHardStart, kHardBlocked);
+    EXPECT_EQ(report.outcome, SolveOutcome::Found);
+    EXPECT_EQ(report.path.size(), 94u);
+    EXPECT_LT(report.states, 100'000u);
+}
+
 TEST(BudgetedSolve, TheTimeLimitEndsAHardSearch) {
     double now = 0;
     auto clock = [&now] { return now += 1.0; };  // every look at the clock: one second later
     devtools::SolveBudget budget;
+    budget.checks = puzzle::PruningChecks::standard();
     budget.maxSeconds = 2;
     auto report = devtools::solveWithinBudget(kHardRows, kHardColumns, kHardStart, kHardBlocked, budget, clock);
     EXPECT_EQ(report.outcome, SolveOutcome::GaveUp);

@@ -154,6 +154,7 @@ VerifyResult verifyCatalogue(const CatalogueTexts& texts, const VerifyOptions& o
             const auto started = std::chrono::steady_clock::now();
             puzzle::SearchLimits limits;
             limits.maxNodes = 20'000'000;
+            limits.checks = puzzle::PruningChecks::all();
             const puzzle::SearchResult found =
                 puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked, limits);
             report.searchMillis.push_back(

@@ -50,6 +50,7 @@ SolveReport solveWithinBudget(int rows, int columns, int start, std::span<const 
         const double began = clock();
         puzzle::SearchLimits limits;
         limits.maxNodes = limit;
+        limits.checks = budget.checks;
         puzzle::SearchResult found = puzzle::searchCoveringPath(rows, columns, start, blocked, limits);
         const double now = clock();
         report.states = found.nodes;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/search/path_pruning.h"
+
 // The `solve` tool's layer over the covering-path search: the board is
 // checked first, and the search runs within a budget of states and of time,
 // so a hard board ends with "gave up" instead of running for minutes. The
@@ -16,6 +18,9 @@ namespace devtools {
 struct SolveBudget {
     std::uint64_t maxStates = 50'000'000;
     double maxSeconds = 5;
+    // Every check, the oracle included, answers any board within the limits
+    // in milliseconds; a weaker set lets tests give the budget work to end.
+    puzzle::PruningChecks checks = puzzle::PruningChecks::all();
 };
 
 enum class SolveOutcome { Found, NoPath, GaveUp, InvalidBoard };

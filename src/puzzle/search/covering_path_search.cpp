@@ -1,7 +1,10 @@
 #include "puzzle/search/covering_path_search.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "puzzle/search/completion_oracle.h"
+#include "puzzle/search/degree_matching.h"
 #include "puzzle/search/search_board.h"
 #include "puzzle/search/state_memo.h"
 
@@ -15,11 +18,13 @@ public:
 
     bool gaveUp() const { return gaveUp_; }
     std::uint64_t nodes() const { return nodes_; }
+    std::uint64_t oracleSolves() const { return oracle_ ? oracle_->calls() : 0; }
 
-    // Depth-first from head; on success `path` holds the walk, head first.
+    // Depth-first from head; on success `path` holds the walk, start first.
     bool extend(int head, const BoardBits& unvisited, std::vector<int>& path) {
         ++nodes_;
         path.push_back(head);
+        if (agreed_ + 1 == path.size() && agreed_ < witness_.size() && witness_[agreed_] == head) ++agreed_;
         if (unvisited.none()) return true;
         if (!memo_.find(head, unvisited) && enter(head, unvisited)) {
             BoardBits next = board_.neighbours(head, unvisited);
@@ -27,12 +32,14 @@ public:
                 const int cell = next.popLowest();
                 BoardBits rest = unvisited;
                 rest.reset(cell);
+                if (askOracle() && !childCompletes(path, cell, rest)) continue;
                 if (extend(cell, rest, path)) return true;
                 if (gaveUp_) break;
             }
             if (!gaveUp_) memo_.store(head, unvisited, 0);
         }
         path.pop_back();
+        agreed_ = std::min(agreed_, path.size());
         return false;
     }
 
@@ -55,6 +62,35 @@ public:
     }
 
 private:
+    bool askOracle() const { return limits_.checks.oracle && nodes_ > limits_.oracleAfterNodes; }
+
+    // Whether a covering path runs through `cell` after `path`: known when
+    // the oracle's last witness does; else the cheap checks, the matching
+    // check, and then the oracle. Failures go to the memo.
+    bool childCompletes(std::vector<int>& path, int cell, const BoardBits& rest) {
+        if (rest.none()) return true;
+        if (agreed_ == path.size() && agreed_ < witness_.size() && witness_[agreed_] == cell) return true;
+        if (memo_.find(cell, rest)) return false;
+        const int remaining = rest.count();
+        const bool endEven = (remaining % 2 == 0) ? board_.isEven(cell) : !board_.isEven(cell);
+        if (!mayComplete(board_, cell, rest, limits_.checks) ||
+            (remaining > 2 && !degreeMatchingFits(board_, cell, rest, endEven))) {
+            memo_.store(cell, rest, 0);
+            return false;
+        }
+        if (!oracle_) oracle_ = std::make_unique<CompletionOracle>(board_);
+        path.push_back(cell);
+        const bool completes = oracle_->completes(path);
+        path.pop_back();
+        if (!completes) {
+            memo_.store(cell, rest, 0);
+            return false;
+        }
+        witness_ = oracle_->witness();
+        agreed_ = path.size();
+        return true;
+    }
+
     // Whether to search below this state: within the node limit and not
     // ruled out by the pruning checks.
     bool enter(int head, const BoardBits& unvisited) {
@@ -72,6 +108,11 @@ private:
     StateMemo memo_;
     std::uint64_t nodes_ = 0;
     bool gaveUp_ = false;
+    std::unique_ptr<CompletionOracle> oracle_;
+    // The oracle's last covering path, and how many cells of the current
+    // walk it shares from the start.
+    std::vector<int> witness_;
+    std::size_t agreed_ = 0;
 };
 
 BoardBits unvisitedAtStart(const SearchBoard& board) {
@@ -92,6 +133,7 @@ SearchResult searchCoveringPath(int rows, int columns, int start, std::span<cons
     bits.reserve(board.openCount());
     const bool found = run.extend(board.startBit(), unvisitedAtStart(board), bits);
     result.nodes = run.nodes();
+    result.oracleSolves = run.oracleSolves();
     if (found) {
         result.outcome = SearchOutcome::Found;
         result.path.reserve(bits.size());
@@ -126,6 +168,25 @@ CountResult countCoveringPaths(int rows, int columns, int start, std::span<const
     result.nodes = run.nodes();
     result.complete = !run.gaveUp();
     return result;
+}
+
+}  // namespace puzzle
+
+namespace puzzle {
+
+namespace {
+// Depth-first states a bounded count spends before the oracle lists paths.
+constexpr std::uint64_t kPlainCountNodes = 20000;
+}  // namespace
+
+std::uint64_t boundedPathCount(int rows, int columns, int start, std::span<const int> blockedCells,
+                               std::uint64_t cap) {
+    const CountResult plain = countCoveringPaths(rows, columns, start, blockedCells, cap, kPlainCountNodes);
+    if (plain.complete) return plain.paths;
+    if (!CompletionOracle::available()) return countCoveringPaths(rows, columns, start, blockedCells, cap).paths;
+    const SearchBoard board(rows, columns, start, blockedCells);
+    CompletionOracle oracle(board);
+    return oracle.countUpTo(cap);
 }
 
 }  // namespace puzzle

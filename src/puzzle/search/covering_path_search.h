@@ -32,15 +32,21 @@ enum class SearchOutcome {
     NodeLimit,  // the search gave up at its node limit
 };
 
+// States a search with the oracle check enters before it starts asking the
+// oracle: most boards are answered sooner, and cheaper, without it.
+constexpr std::uint64_t kOracleAfterNodes = 4000;
+
 struct SearchLimits {
     std::uint64_t maxNodes = 0;  // 0: no limit
     PruningChecks checks = PruningChecks::standard();
+    std::uint64_t oracleAfterNodes = kOracleAfterNodes;  // with checks.oracle only
 };
 
 struct SearchResult {
     SearchOutcome outcome = SearchOutcome::NoPath;
     std::vector<int> path;    // cell indices, start cell first, when Found
     std::uint64_t nodes = 0;  // search states entered
+    std::uint64_t oracleSolves = 0;  // SAT solves the oracle ran, cuts included
 };
 
 SearchResult searchCoveringPath(int rows, int columns, int start, std::span<const int> blockedCells,
@@ -57,8 +63,15 @@ struct CountResult {
     std::uint64_t nodes = 0;
 };
 
-// Counts covering paths from the start cell, stopping at `cap`.
+// Counts covering paths from the start cell, stopping at `cap`, by the
+// depth-first search alone: a count its node limit cuts short is incomplete.
 CountResult countCoveringPaths(int rows, int columns, int start, std::span<const int> blockedCells,
                                std::uint64_t cap, std::uint64_t maxNodes = 0);
+
+// min(number of covering paths, cap), always exact: the depth-first count
+// first, and where that runs long on an open board, distinct paths listed
+// by the oracle until the cap. An invalid board has none.
+std::uint64_t boundedPathCount(int rows, int columns, int start, std::span<const int> blockedCells,
+                               std::uint64_t cap);
 
 }  // namespace puzzle

@@ -17,10 +17,15 @@ struct PruningChecks {
     // states only). Off unless asked for: the catalogue generator's budgets
     // count search states, and the committed levels were made without it.
     bool matching = false;
+    // Once a search has run past a few thousand states, each child is
+    // entered only when a complete decision procedure (CompletionOracle)
+    // finds a covering path through it; with the matching check before
+    // every such question. Off in the standard set for the same reason.
+    bool oracle = false;
 
     static PruningChecks standard() { return {}; }
-    static PruningChecks all() { return {true, true, true, true, true}; }
-    static PruningChecks none() { return {false, false, false, false, false}; }
+    static PruningChecks all() { return {true, true, true, true, true, true}; }
+    static PruningChecks none() { return {false, false, false, false, false, false}; }
 };
 
 // False when the walk that stands on `head`, with `unvisited` (not holding
