@@ -17,7 +17,10 @@ std::uint32_t nextRandom(std::uint32_t& state) {
 
 std::string HardBoard::text() const {
     std::string out = std::to_string(rows) + "," + std::to_string(columns) + "," + std::to_string(start);
-    for (int b : blocked) out += "," + std::to_string(b);
+    for (int b : blocked) {
+        out += ',';
+        out += std::to_string(b);
+    }
     return out;
 }
 
