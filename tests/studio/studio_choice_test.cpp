@@ -85,6 +85,26 @@ TEST_F(Studio, ATapZoomsTheChosenTileAndReturnsTheOthersToTheDefaultScale) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Studio, ATileTapClicksOnlyWhileTheInterfaceSoundsAreOn) {
+    // The source keeps the combined switch ("VolumeStatus", 1 while either
+    // sound is on); the click is an interface sound, so it follows "UI".
+    for (float ui : {1.f, 0.f}) {
+        SCOPED_TRACE(ui);
+        h.prefs().setFloat(Pref::UI_VOLUME_STATUS, ui);
+        h.prefs().setFloat(Pref::MUSIC_VOLUME_STATUS, 1);
+        h.prefs().setFloat(Pref::VOLUME_STATUS, 1);
+        openStudio();
+        h.rt.soundsPlayed().clear();
+        ASSERT_TRUE(h.tapObject("DotShape 5"));
+        h.seconds(0.2f);
+        EXPECT_TRUE(highlighted(5));
+        int audibleClicks = 0;
+        for (const auto& s : h.rt.soundsPlayed())
+            audibleClicks += s.clip == "Click" && s.object == "DotStudioManager" && s.volume > 0;
+        EXPECT_EQ(audibleClicks, ui > 0 ? 1 : 0);
+    }
+}
+
 TEST_F(Studio, TileNamesWithoutAReadableIndexChooseNothing) {
     const std::pair<const char*, int> names[] = {{"DotShape 17", 17}, {"DotShape 0", 0},   {"DotShape 59", 59},
                                                  {"DotShape", -1},    {"DotShape ", -1},   {"DotShape x1", -1},

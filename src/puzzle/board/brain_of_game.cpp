@@ -121,7 +121,9 @@ void BrainOfGame::init() {
     neighbourArray.assign(size_t(totalTiles), {0, 0, 0, 0});
     ctr = 0;
 
-    if (auto* source = audio()) source->setVolume(runtime().settings().getFloat(Pref::VOLUME_STATUS, 1));
+    // Pieces and the win are interface sounds: the "UI" switch, not the
+    // combined one (which stays 1 while the music alone plays).
+    if (auto* source = audio()) source->setVolume(runtime().settings().getFloat(Pref::UI_VOLUME_STATUS, 1));
 }
 
 void BrainOfGame::FillNeighbourArray(int index, int top, int bottom, int left, int right) {

@@ -166,7 +166,11 @@ void DotStudioManager::selectDotShape(engine::GameObject& dotShape) {
         engine::Log::warning("DotStudio: no style index in the tile name \"" + dotShape.name + "\"");
         return;
     }
-    if (auto* source = getComponent<engine::AudioSource>(); source && clickSound) source->playOneShot(clickSound);
+    // The click is an interface sound: silent while "UI" is off, even though
+    // the source's volume is the combined switch (1 while the music plays).
+    const bool interfaceSounds = runtime().settings().getFloat(Pref::UI_VOLUME_STATUS, 1) != 0;
+    if (auto* source = getComponent<engine::AudioSource>(); source && clickSound && interfaceSounds)
+        source->playOneShot(clickSound);
     selectDotShape(index);
 }
 

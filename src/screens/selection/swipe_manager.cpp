@@ -23,8 +23,9 @@ void SwipeManager::Awake() {
     if (!clickSound) clickSound = engine::AudioLibrary::find("Click");
     inputManager_ = runtime().find("InputManager");
     if (Scene::CURRENT_SCENE == Scene::LEVEL_SELECT && touchDevice()) setInputManagerActive(false);
+    // Its clicks and the page swipes are interface sounds: the "UI" switch.
     if (auto* source = getComponent<engine::AudioSource>())
-        source->setVolume(runtime().settings().getFloat(Pref::VOLUME_STATUS, 1));
+        source->setVolume(runtime().settings().getFloat(Pref::UI_VOLUME_STATUS, 1));
     invoke([this] { inputDisabled = false; }, 0.1f, "enableInput");
 }
 
