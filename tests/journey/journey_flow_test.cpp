@@ -15,8 +15,10 @@
 namespace {
 
 // A run started the way the program starts it, from the splash with quick
-// loading, on a store that already counts `earlierStarts` starts.
+// loading, on a store that already counts `earlierStarts` starts and has a
+// store link to rate at.
 void startRun(Harness& h, int earlierStarts, int rated = 0) {
+    h.prefs().setString("Link.StoreUrl", "https://store.example/tessaline");
     h.prefs().setInt("session_count", earlierStarts);
     h.prefs().setInt("RateStatus", rated);
     RunOptions::quickLoad = true;

@@ -88,8 +88,8 @@ TEST(LevelSelection, SwipingPastTheRateCardPlaysThePageSoundAndStays) {
 
 TEST(LevelSelection, TheRateCardAfterTheLastPageIsReachedAndItsRateRowFires) {
     Harness h;
-    openWorld(h, 0, 159);
     h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/tessaline");
+    openWorld(h, 0, 159);
     h.down({2, 0, 0});
     h.move({-1, 0, 0});
     h.up();

@@ -117,6 +117,7 @@ TEST_F(LookTest, NightModeReachesEveryScreenOnEntryAndOnToggle) {
 // modes. The staged rate prompt lays its veil at once and its title line
 // after 0.1 s.
 TEST_F(LookTest, PopupsFollowNightMode) {
+    h.prefs().setString("Link.StoreUrl", "https://store.example/tessaline");  // the rate prompt builds its parts
     enter("GamePlay");
     struct Case { const char* popup; const char* veil; const char* card; const char* title; };
     const Case cases[] = {

@@ -10,9 +10,11 @@
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/rate_us.h"
 #include "screens/popups/win_text_manager.h"
+#include "screens/board/generator.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 #include "screens/ui/ui_kit.h"
+#include "startup/splash_screen_manager.h"
 #include "support/harness.h"
 #include "theme/constants.h"
 
@@ -215,6 +217,37 @@ TEST_F(Popups, TheFullRatePromptsButtonsRateOrClose) {
     h.frames(1);
     h.rt.input().keyUp(engine::Key::Enter);
     EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
+}
+
+// A fresh install has no store link (the built-in value is a bare scheme):
+// then no prompt asks for a rating, since its "Rate" could only be disabled.
+TEST_F(Popups, WithNoStoreLinkNothingAsksForARating) {
+    h.prefs().setString("Link.StoreUrl", "http://");
+
+    engine::GameObject& card = open("RateLevelSelectPopup", {22.5f, -0.75f, 0});
+    h.seconds(0.4f);
+    for (const char* part : {"RateCardText(Clone)", "Rate(Clone)", "OpenWorldSelect(Clone)"})
+        EXPECT_EQ(card.findChild(part), nullptr) << part;
+    h.rt.destroy(card);
+
+    engine::GameObject& world = open("WorldCompleted");
+    h.frames(1);
+    EXPECT_FALSE(world.findChild("RateCard")->activeSelf());
+    EXPECT_EQ(world.findChild("CongCard")->transform().localPosition, (engine::Vec3{0, -1.27f, -4}));
+    h.rt.destroy(world);
+    h.frames(1);
+
+    // The sixth start's main-menu prompt: only with a store link.
+    for (bool withLink : {false, true}) {
+        SCOPED_TRACE(withLink ? "with a store link" : "without a store link");
+        h.prefs().setString("Link.StoreUrl", withLink ? "https://store.example/tessaline" : "http://");
+        SplashScreenManager::sessionCount = 5;
+        Generator::rateShownThisSession = false;
+        h.enter("MainMenu");
+        h.frames(2);
+        EXPECT_EQ(live("RatePopup(Clone)"), withLink);
+        h.enter("Credits");
+    }
 }
 
 class FirstTime : public Popups {

@@ -116,6 +116,7 @@ struct TenthLevelPrompt : BoardFixture {
         BoardFixture::SetUp();
         if (!engine::Registry::findTemplate("RatePopup"))
             engine::Registry::addTemplate("RatePopup", [](engine::GameObject&) {});
+        h.prefs().setString("Link.StoreUrl", "https://store.example/tessaline");  // somewhere to rate at
     }
     bool promptShown() { return h.find("RatePopup(Clone)") != nullptr; }
 };
@@ -139,6 +140,15 @@ TEST_F(TenthLevelPrompt, OtherLevelsAndRatedGamesShowNoPrompt) {
         play();
         EXPECT_FALSE(promptShown()) << c.world << " " << c.level;
     }
+}
+
+TEST_F(TenthLevelPrompt, WaitsForAStoreLinkToRateAt) {
+    h.prefs().setString("Link.StoreUrl", "http://");
+    store->SaveWorld(0);
+    store->levelNum = 9;
+    play();
+    EXPECT_FALSE(promptShown());
+    EXPECT_EQ(h.prefs().getInt("rate10LevelShown", 0), 0) << "still to come once there is a link";
 }
 
 TEST_F(TenthLevelPrompt, AlsoOpensOnTheEndlessBoard) {

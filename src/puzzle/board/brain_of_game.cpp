@@ -13,6 +13,7 @@
 #include "puzzle/board/player_touch_effect.h"
 #include "puzzle/board/tile_info.h"
 #include "puzzle/board/tutorial_steps.h"
+#include "screens/buttons/link_target.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 
@@ -81,6 +82,7 @@ void BrainOfGame::showTenthLevelPrompt() {
     auto& prefs = runtime().settings();
     if (store->worldNum != 0 || store->levelNum != 9) return;
     if (prefs.getInt(Pref::IS_GAME_RATED, 0) != 0 || prefs.getInt("rate10LevelShown", 0) != 0) return;
+    if (!link_target::ratingLeadsSomewhere()) return;  // kept for a run that has a store link
     prefs.setInt("rate10LevelShown", 1);
     runtime().instantiateAt(Provider::getTemplate("RatePopup"), {0, 0, -5}, 0);
 }

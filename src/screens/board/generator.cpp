@@ -3,6 +3,7 @@
 #include "engine/errors.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "progress/pref.h"
+#include "screens/buttons/link_target.h"
 #include "screens/provider.h"
 #include "screens/scene.h"
 #include "startup/splash_screen_manager.h"
@@ -29,7 +30,7 @@ void Generator::Start() {
         // The run's count of earlier starts, as the splash read it.
         const int sessionCount = SplashScreenManager::sessionCount;
         if (sessionCount > 0 && sessionCount % 5 == 0 && rt.settings().getInt(Pref::IS_GAME_RATED, 0) == 0 &&
-            !rateShownThisSession) {
+            !rateShownThisSession && link_target::ratingLeadsSomewhere()) {
             rateShownThisSession = true;
             rt.instantiateAt(Provider::getTemplate("RatePopup"), {0, 0, 0}, 0);
         }

@@ -70,4 +70,6 @@ bool buttonLeadsSomewhere(const std::string& dispatchName) {
     return !link || isUsable(*link);
 }
 
+bool ratingLeadsSomewhere() { return isUsable(Constants::STORE_URL_LINK); }
+
 }  // namespace link_target

@@ -28,4 +28,8 @@ const Constants::Link* linkOfButton(const std::string& dispatchName);
 // False only for a link button whose link has no host.
 bool buttonLeadsSomewhere(const std::string& dispatchName);
 
+// Whether a rating can be given: the store link has a host. Without one no
+// prompt asks for a rating, since its "Rate" could only be shown disabled.
+bool ratingLeadsSomewhere();
+
 }  // namespace link_target

@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
+#include "screens/buttons/link_target.h"
 #include "screens/buttons/name.h"
 #include "screens/tags.h"
 #include "screens/ui/ui_kit.h"
@@ -76,7 +77,8 @@ void PopupManager::worldCompletedRules() {
             tr->text = congratulation(Constants::worldName.at(size_t(world)));
     engine::GameObject* rateCard = child("RateCard");
     engine::GameObject* congCard = child("CongCard");
-    const bool hideRate = rated(rt);
+    // Rated, or nowhere to rate: the card would only offer a disabled button.
+    const bool hideRate = rated(rt) || !link_target::ratingLeadsSomewhere();
     if (rateCard) rateCard->setActive(!hideRate);
     if (congCard) congCard->transform().localPosition = {0, hideRate ? -1.27f : 0.f, -4};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "progress/pref.h"
+#include "screens/buttons/link_target.h"
 
 void RateUs::place(const engine::Template* part, float y, float z) {
     if (!part) {
@@ -17,7 +18,8 @@ void RateUs::place(const engine::Template* part, float y, float z) {
 }
 
 void RateUs::Awake() {
-    if (runtime().settings().getInt(Pref::IS_GAME_RATED, 0) == 1) return;
+    // Rated, or no store link to rate at: the card stays as its template made it.
+    if (runtime().settings().getInt(Pref::IS_GAME_RATED, 0) == 1 || !link_target::ratingLeadsSomewhere()) return;
     if (generateBlur) place(blur, 0, -1);
     invoke([this] { GenerateText(); }, 0.1f, "GenerateText");
     invoke([this] { GenerateSure(); }, 0.2f, "GenerateSure");
