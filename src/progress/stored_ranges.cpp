@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "art/art.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "progress/pref.h"
@@ -39,7 +38,9 @@ void clampLevel(engine::SettingsStore& store, const std::string& key) {
 void clampStoredValues(engine::SettingsStore& store) {
     for (int i = 0; i < SaveLevelInformation::WORLD_KEY_COUNT; ++i)
         clampInt(store, Pref::worldCompletedKey(i), -1, LevelPool::LEVELS_PER_WORLD - 1);
-    clampInt(store, Pref::DOT_STUDIO_SELECTED_SHAPE_INDEX, 0, art::kDotShapeCount - 1);
+    // The dot style index is not clamped: an index outside the 60 styles means
+    // no style in force (the boards keep the world colour, the studio marks
+    // nothing and logs it), where a clamp would wear the last style instead.
     for (const std::string* flag : {&Pref::FLUX_STATE, &Pref::IS_GAME_RATED, &Pref::IS_GAME_SHARED, &Pref::IS_FB_LIKED,
                                     &Pref::IS_TWITTER_FOLLWED, &Pref::IS_YOUTUBE_SUSCRIBED, &Pref::IS_FEEDBACK_GIVEN,
                                     &Pref::IS_STAR_ENABLED, &Pref::IS_DOT_STUDIO_ACTIVATED})

@@ -12,8 +12,8 @@ class SettingsStore;
 // their writers' business.
 
 // Brings every known key of the store into its range (world keys -1 … 159,
-// the dot style 0 … 59, flags 0 or 1, sound levels 0 … 1, counters 0 and
-// up), writing the repaired value back and logging one line per key
+// flags 0 or 1, sound levels 0 … 1, counters 0 and up; the dot style index is
+// left to its readers, for which one outside 0 … 59 is no style), writing the repaired value back and logging one line per key
 // repaired. Keys of another type than their reader expects are left alone;
 // the reader's default applies to them.
 void clampStoredValues(engine::SettingsStore& store);

@@ -7,6 +7,7 @@
 
 #include "art/art.h"
 #include "progress/save_level_information.h"
+#include "puzzle/board/dot_style.h"
 #include "screens/scene.h"
 #include "support/harness.h"
 
@@ -22,7 +23,6 @@ const IntCase kIntCases[] = {
     {"World1LevelCompleted", -999, -1},  // would lock the level grid for good
     {"World1Leve2Completed", 1001, 159},
     {"World1Leve12Completed", INT_MIN, -1},
-    {"DotStudioSelectedShapeIndex", 60, 59},
     {"FluxState", 2, 1},
     {"RateStatus", -1, 0},
     {"KochavaLevelReached3", 7, 1},
@@ -57,6 +57,19 @@ TEST(StoredRanges, ValuesOutsideTheirRangeAreRepairedOnceWithOneLineEach) {
     EXPECT_EQ(store->maxLevelCompleted[3], -1);
     store->worldNum = 0;
     EXPECT_TRUE(store->CanLevelBeLoaded(0)) << "the first level of a world is open again";
+}
+
+TEST(StoredRanges, AStoredStyleOutsideTheSixtyIsNoStyleRatherThanTheLastOne) {
+    for (int stored : {60, 75, -1}) {
+        SCOPED_TRACE(stored);
+        Harness h;
+        h.prefs().setInt("DotStudioSelectedShapeIndex", stored);
+        h.prefs().setInt("IsDotStudioActivated", 1);
+        h.createRunWide();
+        EXPECT_EQ(h.prefs().getInt("DotStudioSelectedShapeIndex", 12345), stored);
+        EXPECT_EQ(dot_style::activeStyle(h.prefs()), std::nullopt);
+        for (auto& line : h.log.lines()) EXPECT_NE(line.text.rfind("Stored DotStudioSelectedShapeIndex", 0), 0u);
+    }
 }
 
 TEST(StoredRanges, WorldTileLabelsStayWithinTheWorld) {
