@@ -81,13 +81,21 @@ BENCHMARK(BM_SearchWorldEveryCheck)->DenseRange(0, 7)->Unit(benchmark::kMillisec
 void BM_GenerateLevel(benchmark::State& state) {
     const int world = static_cast<int>(state.range(0));
     std::uint64_t seed = 1;
+    std::vector<std::uint64_t> counts;
     for (auto _ : state) {
         const int index = 10 + static_cast<int>(seed % 7) * 20;
         const devtools::SlotShape shape = devtools::slotShape(world, index);
         devtools::RandomSource random(devtools::RandomSource::derive(seed++, world, index));
         auto level = devtools::generateLevel(shape, (shape.minBlocked + shape.maxBlocked + 1) / 2,
                                              devtools::effortFor(world, index), world <= 3, random);
+        if (level) counts.push_back(level->solutions);
         benchmark::DoNotOptimize(level);
+    }
+    // Covering paths of the levels made (up to the generator's cap of 64).
+    std::sort(counts.begin(), counts.end());
+    if (!counts.empty()) {
+        state.counters["paths_median"] = static_cast<double>(counts[counts.size() / 2]);
+        state.counters["paths_max"] = static_cast<double>(counts.back());
     }
 }
 BENCHMARK(BM_GenerateLevel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -51,10 +52,16 @@ struct Score {
 
 // The run's score for `seed`: the same seed always gives the same music.
 Score compose(uint32_t seed);
-// The score as a mono loop at kRate whose end runs on into its start.
-std::vector<float> render(const Score& score);
-// The "Music" clip for `seed`; the last one made is kept, so asking again
-// for the same seed costs nothing.
+// The score as a mono loop at kRate whose end runs on into its start; empty
+// when `stop` is set before it is done.
+std::vector<float> render(const Score& score, const std::atomic<bool>* stop = nullptr);
+// Starts rendering the "Music" clip for `seed` on a worker thread, so that
+// the music (about a quarter of start-up's work) is not on the way to the
+// first frame.
+void prepareTrack(uint32_t seed);
+// The "Music" clip for `seed`, waiting for prepareTrack's worker if it is
+// still at it; the last one made is kept, so asking again for the same seed
+// costs nothing.
 engine::AudioClipRef track(uint32_t seed);
 
 }  // namespace art::music

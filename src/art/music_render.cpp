@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <tuple>
 
@@ -41,13 +43,14 @@ constexpr float kPeakCap = 0.35f;
 
 }  // namespace
 
-std::vector<float> render(const Score& score) {
+std::vector<float> render(const Score& score, const std::atomic<bool>* stop) {
     std::vector<float> out(size_t(kLoopSeconds * kRate), 0.f);
     if (out.empty()) return out;
     using Key = std::tuple<int, int, int>;  // instrument, pitch, length in samples
     std::map<Key, std::vector<float>> sounds;
     const size_t size = out.size();
     for (const Note& n : score.notes) {
+        if (stop && *stop) return {};
         const int length = int(n.length * kRate);
         const Key key{int(n.instrument), n.pitch, length};
         auto it = sounds.find(key);
@@ -76,17 +79,80 @@ std::vector<float> render(const Score& score) {
     return out;
 }
 
-engine::AudioClipRef track(uint32_t seed) {
-    static uint32_t lastSeed = 0;
-    static engine::AudioClipRef last;
-    if (last && lastSeed == seed) return last;
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = "Music";
-    clip->sampleRate = kRate;
-    clip->samples = render(compose(seed));
-    last = clip;
-    lastSeed = seed;
-    return last;
+namespace {
+
+// The run's track, and the worker that renders it off the path to the first
+// frame. The worker is stopped and joined when the program ends, so a run
+// that ends before the music is needed does not wait for it.
+class TrackCache {
+public:
+    ~TrackCache() {
+        stop_ = true;
+        if (worker_.joinable()) worker_.join();
+    }
+
+    void prepare(uint32_t seed) {
+        std::unique_lock lock(mutex_);
+        if ((clip_ && seed_ == seed) || (worker_.joinable() && workerSeed_ == seed)) return;
+        if (worker_.joinable()) {
+            // A worker for another seed: it takes the lock when done.
+            std::thread previous = std::move(worker_);
+            lock.unlock();
+            previous.join();
+            lock.lock();
+        }
+        workerSeed_ = seed;
+        worker_ = std::thread([this, seed] {
+            auto clip = makeClip(seed, &stop_);
+            std::lock_guard done(mutex_);
+            if (!clip) return;
+            clip_ = std::move(clip);
+            seed_ = seed;
+        });
+    }
+
+    engine::AudioClipRef get(uint32_t seed) {
+        std::unique_lock lock(mutex_);
+        if (worker_.joinable() && workerSeed_ == seed && !(clip_ && seed_ == seed)) {
+            std::thread worker = std::move(worker_);
+            lock.unlock();
+            worker.join();
+            lock.lock();
+        }
+        if (!(clip_ && seed_ == seed)) {
+            clip_ = makeClip(seed, nullptr);
+            seed_ = seed;
+        }
+        return clip_;
+    }
+
+private:
+    static engine::AudioClipRef makeClip(uint32_t seed, const std::atomic<bool>* stop) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = "Music";
+        clip->sampleRate = kRate;
+        clip->samples = render(compose(seed), stop);
+        if (stop && *stop) return nullptr;
+        return clip;
+    }
+
+    std::mutex mutex_;
+    std::thread worker_;
+    uint32_t workerSeed_ = 0;
+    std::atomic<bool> stop_{false};
+    uint32_t seed_ = 0;
+    engine::AudioClipRef clip_;
+};
+
+TrackCache& cache() {
+    static TrackCache tracks;
+    return tracks;
 }
+
+}  // namespace
+
+void prepareTrack(uint32_t seed) { cache().prepare(seed); }
+
+engine::AudioClipRef track(uint32_t seed) { return cache().get(seed); }
 
 }  // namespace art::music

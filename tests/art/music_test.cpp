@@ -109,6 +109,9 @@ TEST(Music, EachRunPlaysTheMusicOfItsSeed) {
         Harness h;
         h.rt.random().seed(seed);
         h.createRunWide();
+        // Rendered on a worker from the start and taken on first play.
+        EXPECT_EQ(h.find("MusicPlayer")->getComponent<engine::AudioSource>()->clip, nullptr);
+        h.find("MusicPlayer")->getComponent<MusicPlayerManager>()->playMusic();
         engine::AudioClipRef clip = h.find("MusicPlayer")->getComponent<engine::AudioSource>()->clip;
         EXPECT_NE(clip, nullptr);
         EXPECT_TRUE(h.find("MusicPlayer")->getComponent<engine::AudioSource>()->loop);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "theme/audio/music_player_manager.h"
+
 #include "art/art.h"
 #include "engine/sprite.h"
 #include "progress/endless/dot_infinity_counter.h"
@@ -92,9 +94,10 @@ TEST(AudioSwitches, MusicKeepsPlayingAcrossScreensAndMutingOnlySilencesIt) {
     Harness h;
     h.createRunWide();
     auto* music = h.find("MusicPlayer")->getComponent<engine::AudioSource>();
-    ASSERT_NE(music->clip, nullptr);
     EXPECT_TRUE(music->loop);
-    music->play();
+    // The track is taken on first play (it is rendered off the first frame's path).
+    h.find("MusicPlayer")->getComponent<MusicPlayerManager>()->playMusic();
+    ASSERT_NE(music->clip, nullptr);
     size_t started = h.rt.soundsPlayed().size();
     h.enter("Credits");
     h.enter("WorldSelect");

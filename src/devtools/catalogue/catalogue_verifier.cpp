@@ -166,7 +166,8 @@ VerifyResult verifyCatalogue(const CatalogueTexts& texts, const VerifyOptions& o
                 problems.push_back(where + "stored solution is not the search's first path");
 
             if (options.measureQuality) {
-                report.solutions.push_back(countSolutionsCapped(level));
+                report.solutions.push_back(puzzle::boundedPathCount(level.rows, level.columns, level.start,
+                                                                    level.blocked, kVerifyCountCap));
                 const LevelDifficulty difficulty = measureDifficulty(level);
                 report.scores.push_back(difficulty.score);
                 report.decisions += difficulty.decisions;
@@ -227,8 +228,14 @@ std::string formatReport(const VerifyResult& result) {
                 else if (s < kSolutionCountCap) ++some;
                 else ++many;
             }
+            const auto countText = [](std::uint64_t n) {
+                return n >= kVerifyCountCap ? "over " + std::to_string(kVerifyCountCap - 1) : std::to_string(n);
+            };
             std::snprintf(line, sizeof line,
-                          "  solutions: 1: %d, 2-4: %d, 5-63: %d, 64+: %d; decisions %d, traps %d\n", unique, few,
+                          "  covering paths: median %s, max %s; 1: %d, 2-4: %d, 5-63: %d, 64+: %d; decisions %d, "
+                          "traps %d\n",
+                          countText(median(r.solutions)).c_str(),
+                          countText(*std::max_element(r.solutions.begin(), r.solutions.end())).c_str(), unique, few,
                           some, many, r.decisions, r.traps);
             out << line;
             // Difficulty by fifths of the world shows whether it rises.

@@ -21,12 +21,16 @@ CatalogueTexts builtInCatalogue();
 // a missing file reads as no lines.
 CatalogueTexts readCatalogueFolder(const std::string& folder);
 
+// Covering paths are counted per level up to this many: enough to tell the
+// buckets apart and whether any level has more than 1,000.
+constexpr std::uint64_t kVerifyCountCap = 1001;
+
 struct WorldReport {
     int minOpen = 0, maxOpen = 0;
     int minBlocked = 0, maxBlocked = 0;
     std::vector<std::uint64_t> searchNodes;  // per level, in level order
     std::vector<double> searchMillis;        // per level
-    std::vector<std::uint64_t> solutions;    // per level, capped; empty without quality
+    std::vector<std::uint64_t> solutions;    // per level, up to kVerifyCountCap; empty without quality
     std::vector<double> scores;              // per level difficulty; empty without quality
     int decisions = 0, traps = 0;            // summed over the world
 };

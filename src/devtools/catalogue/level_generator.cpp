@@ -69,7 +69,11 @@ public:
             c.solutions = reversedSolutions;
             c.freedom = reversedFreedom;
         }
-        for (int tries = 0; spent_ < effort_.countingBudget && c.solutions > 1 && tries < 20000; ++tries) {
+        const auto mayGoOn = [&](int tries) {
+            if (effort_.exactCounts) return tries < effort_.countSteps;
+            return spent_ < effort_.countingBudget && tries < 20000;
+        };
+        for (int tries = 0; c.solutions > 1 && mayGoOn(tries); ++tries) {
             std::vector<int> next = nudged(c.walk, shape_, random_);
             const int freedom = freedomOf(next);
             if (freedom > c.freedom) continue;
@@ -100,6 +104,8 @@ private:
     // by its node limit counts as more than the cap.
     std::uint64_t countSolutions(const std::vector<int>& walk) {
         const std::vector<int> blocked = cellsOffWalk(walk, shape_.cells());
+        if (effort_.exactCounts)
+            return puzzle::boundedPathCount(shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap);
         const puzzle::CountResult counted = puzzle::countCoveringPaths(
             shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap, effort_.countingBudget / 4 + 20000);
         spent_ += counted.nodes;
@@ -135,7 +141,7 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
         std::optional<Candidate> c = climber.climb(shape.cells() - blockedCount);
         if (!c) continue;
         if (effort.preferEasy) {
-            GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath);
+            GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath, effort.exactCounts);
             if (!easiest || assessed.difficulty.score < easiest->difficulty.score) easiest = std::move(assessed);
         } else if (!best || c->rank() < best->rank()) {
             best = std::move(c);
@@ -143,7 +149,7 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
     }
     if (effort.preferEasy) return easiest;
     if (!best) return std::nullopt;
-    return assessLevel(levelOf(*best, shape), useSearchPath);
+    return assessLevel(levelOf(*best, shape), useSearchPath, effort.exactCounts);
 }
 
 std::uint64_t countSolutionsCapped(const CatalogueLevel& level) {
@@ -152,13 +158,17 @@ std::uint64_t countSolutionsCapped(const CatalogueLevel& level) {
     return counted.complete ? counted.paths : kSolutionCountCap;
 }
 
-GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath) {
+std::uint64_t countSolutionsExactly(const CatalogueLevel& level) {
+    return puzzle::boundedPathCount(level.rows, level.columns, level.start, level.blocked, kSolutionCountCap);
+}
+
+GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactCount) {
     GeneratedLevel assessed;
     const puzzle::SearchResult first =
         puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
     assessed.searchNodes = first.nodes;
     if (useSearchPath) level.solution = first.path;
-    assessed.solutions = countSolutionsCapped(level);
+    assessed.solutions = exactCount ? countSolutionsExactly(level) : countSolutionsCapped(level);
     if (!level.solution.empty()) assessed.freedom = walkFreedom(level.solution, level.rows, level.columns);
     assessed.level = std::move(level);
     assessed.difficulty = measureDifficulty(assessed.level);

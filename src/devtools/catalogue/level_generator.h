@@ -22,6 +22,12 @@ struct GeneratorEffort {
     // Walks tried beyond `candidates` for as long as every one so far has
     // kSolutionCountCap covering paths or more.
     int extraCandidates = 0;
+    // Counts covering paths exactly (puzzle::boundedPathCount) instead of
+    // within countingBudget states, and spends `countSteps` counted changes
+    // per walk on lowering the count. Off for worlds 0 … 3, whose levels
+    // were made with the state-budget counts and must stay as they are.
+    bool exactCounts = false;
+    int countSteps = 0;
 };
 
 // Solutions are counted up to this many, with at most kCountNodeLimit
@@ -30,6 +36,8 @@ constexpr std::uint64_t kSolutionCountCap = 64;
 constexpr std::uint64_t kCountNodeLimit = 2'000'000;
 
 std::uint64_t countSolutionsCapped(const CatalogueLevel& level);
+// min(covering paths, kSolutionCountCap), exact.
+std::uint64_t countSolutionsExactly(const CatalogueLevel& level);
 
 struct GeneratedLevel {
     CatalogueLevel level;          // blocked cells ascending
@@ -50,6 +58,7 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
 
 // Fills in solutions, search nodes and difficulty for a given level, whose
 // solution is replaced by the search's first path when `useSearchPath`.
-GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath);
+// Counts are exact with `exactCount`, else within kCountNodeLimit states.
+GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactCount = false);
 
 }  // namespace devtools

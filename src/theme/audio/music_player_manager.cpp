@@ -5,8 +5,9 @@
 
 void MusicPlayerManager::Awake() {
     // The run's own music, from the run's seed (no numbers are drawn from the
-    // game's random source for it).
-    if (!ambientSound) ambientSound = musicTrack(runtime().random().seedValue());
+    // game's random source for it). It is rendered on a worker from here and
+    // taken on first play, so the first frame does not wait for it.
+    if (!ambientSound) prepareMusicTrack(runtime().random().seedValue());
     auto* source = getComponent<engine::AudioSource>();
     if (source) {
         source->clip = ambientSound;
@@ -20,7 +21,10 @@ void MusicPlayerManager::Awake() {
 
 void MusicPlayerManager::playMusic() {
     auto* source = getComponent<engine::AudioSource>();
-    if (source && !source->isPlaying()) source->play();
+    if (!source) return;
+    if (!ambientSound) ambientSound = musicTrack(runtime().random().seedValue());
+    if (!source->clip) source->clip = ambientSound;
+    if (!source->isPlaying()) source->play();
 }
 
 void MusicPlayerManager::stopMusic() {
