@@ -48,13 +48,15 @@ const std::string& executableFor(const GameLaunch& launch) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a test that failed half-way
     dup2(outFd, 1);
     dup2(errFd, 2);
+    // Chosen while still root: after setuid the copy would no longer be picked.
+    const std::string& executable = executableFor(launch);
     if (launch.asUnprivileged && runningAsRoot()) {
         if (setgid(unprivilegedGid()) != 0 || setuid(unprivilegedUid()) != 0) _exit(120);
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(executableFor(launch).c_str()));
+    argv.push_back(const_cast<char*>(executable.c_str()));
     for (auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
