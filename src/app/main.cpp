@@ -142,7 +142,17 @@ int main(int argc, char** argv) {
 #endif
     int code = 0;
     if (o.headless) code = runHeadless(rt, o);
-    else code = engine::sdl::runWindow(rt, engine::sdl::WindowOptions{o.width, o.height, "Tessaline"});
+    else {
+        engine::sdl::WindowOptions window;
+        window.width = o.width;
+        window.height = o.height;
+        constexpr int kWindowIconSize = 64;
+        engine::Canvas icon(kWindowIconSize, kWindowIconSize);
+        art::paintAppIcon(icon);
+        window.iconPixels = icon.pixels();
+        window.iconSize = kWindowIconSize;
+        code = engine::sdl::runWindow(rt, window);
+    }
     // Pending events (those of the last frames too) get two seconds to go
     // out; the rest stay for the next run. The last commit deletes the sent.
     rt.flushSettings();

@@ -22,6 +22,12 @@ unset(ENV{DESTDIR})
 set(root "${STAGE}/root/usr")
 
 run_checked(desktop-file-validate "${root}/share/applications/${app_id}.desktop")
+# Docks and window switchers match the running window to this entry (and so
+# show its name and icon) by the window's class, which is the binary's name.
+file(READ "${root}/share/applications/${app_id}.desktop" entry)
+if(NOT entry MATCHES "\nStartupWMClass=tessaline\n")
+  message(FATAL_ERROR "the desktop entry has no StartupWMClass=tessaline line for the game window's class")
+endif()
 run_checked(appstreamcli validate --no-net "${root}/share/metainfo/${app_id}.metainfo.xml")
 foreach(size 48 128 256)
   set(icon "${root}/share/icons/hicolor/${size}x${size}/apps/${app_id}.png")

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/runtime.h"
 
@@ -9,6 +11,10 @@ struct WindowOptions {
     int width = 540;   // logical window size (points); HiDPI windows get more pixels
     int height = 960;
     std::string title = "Tessaline";
+    // The window's icon for the task bar and window switcher: iconSize x
+    // iconSize pixels, 0xAABBGGRR, top row first; none when empty.
+    std::vector<uint32_t> iconPixels;
+    int iconSize = 0;
 };
 
 // Opens the game window and runs frames until the window is closed or the

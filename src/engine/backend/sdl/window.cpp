@@ -173,6 +173,15 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
         fail("window", SDL_GetError());
         return 2;
     }
+    if (options.iconSize > 0 && options.iconPixels.size() == size_t(options.iconSize) * size_t(options.iconSize)) {
+        // The pixels are R, G, B, A bytes in memory; SDL copies them.
+        void* data = const_cast<uint32_t*>(options.iconPixels.data());
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(data, options.iconSize, options.iconSize, 32,
+                                                                   options.iconSize * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(s.window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     // Below this the play area's texts and buttons would be too small to read or hit.
     SDL_SetWindowMinimumSize(s.window, kMinWindowWidth, kMinWindowHeight);
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
