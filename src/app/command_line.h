@@ -22,6 +22,7 @@ struct AppOptions {
     std::string exportDir = ".";
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --width or --height on the command line
     std::optional<long long> frames;  // --frames N (headless without a script)
 };
 
@@ -127,6 +128,7 @@ inline std::optional<AppOptions> parseCommandLine(const std::vector<std::string>
             auto n = number(i, a, 90, 16384);
             if (!n) return std::nullopt;
             (a == "--width" ? o.width : o.height) = int(*n);
+            o.sizeGiven = true;
         } else if (a == "--frames") {
             auto n = number(i, a, 0, 1'000'000'000LL);
             if (!n) return std::nullopt;

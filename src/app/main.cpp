@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
         engine::sdl::WindowOptions window;
         window.width = o.width;
         window.height = o.height;
+        window.fitToDisplay = !o.sizeGiven;
         constexpr int kWindowIconSize = 64;
         engine::Canvas icon(kWindowIconSize, kWindowIconSize);
         art::paintAppIcon(icon);

@@ -23,12 +23,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->exportDir, "out");
     EXPECT_EQ(o->width, 720);
     EXPECT_EQ(o->height, 1280);
+    EXPECT_TRUE(o->sizeGiven);  // the window opens at this size, whatever the display
 
     auto d = parse({});
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->headless || d->editor || d->quickLoad || d->seed || d->dataDir || d->frames);
     EXPECT_EQ(d->width, 540);
     EXPECT_EQ(d->height, 960);
+    EXPECT_FALSE(d->sizeGiven);  // the default: fitted to a small display
+    EXPECT_TRUE(parse({"--height", "700"})->sizeGiven);
     EXPECT_EQ(parse({"--headless", "--frames", "0"})->frames, 0);
 }
 

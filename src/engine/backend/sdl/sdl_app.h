@@ -10,6 +10,9 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 540;   // logical window size (points); HiDPI windows get more pixels
     int height = 960;
+    // The size is the default, not the player's: open smaller (same shape)
+    // when the display cannot hold it.
+    bool fitToDisplay = false;
     std::string title = "Tessaline";
     // The window's icon for the task bar and window switcher: iconSize x
     // iconSize pixels, 0xAABBGGRR, top row first; none when empty.

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_platform.h"
+#include "engine/backend/sdl/window_fit.h"
 #include "engine/backend/web/browser_loop.h"
 #include "engine/log.h"
 
@@ -166,8 +167,13 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     }
     auto session = std::make_unique<SdlSession>();
     SdlSession& s = *session;
+    WindowSize size{std::max(1, options.width), std::max(1, options.height)};
+#ifndef __EMSCRIPTEN__  // the page sizes its canvas itself
+    if (SDL_Rect usable; options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fitWindowToDisplay(size, {usable.w, usable.h}, {kMinWindowWidth, kMinWindowHeight});
+#endif
     s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(1, options.width), std::max(1, options.height),
+                                size.width, size.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) {
         fail("window", SDL_GetError());
