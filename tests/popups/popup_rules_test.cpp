@@ -220,15 +220,11 @@ TEST_F(Popups, TheFullRatePromptsButtonsRateOrClose) {
 }
 
 // A fresh install has no store link (the built-in value is a bare scheme):
-// then no prompt asks for a rating, since its "Rate" could only be disabled.
+// then no popup interrupts play to ask for a rating, since its "Rate" could
+// only be disabled. (The card past the last level page, which the player
+// swipes to, keeps its parts: its "Back to worlds" works.)
 TEST_F(Popups, WithNoStoreLinkNothingAsksForARating) {
     h.prefs().setString("Link.StoreUrl", "http://");
-
-    engine::GameObject& card = open("RateLevelSelectPopup", {22.5f, -0.75f, 0});
-    h.seconds(0.4f);
-    for (const char* part : {"RateCardText(Clone)", "Rate(Clone)", "OpenWorldSelect(Clone)"})
-        EXPECT_EQ(card.findChild(part), nullptr) << part;
-    h.rt.destroy(card);
 
     engine::GameObject& world = open("WorldCompleted");
     h.frames(1);

@@ -2,7 +2,6 @@
 
 #include "engine/runtime.h"
 #include "progress/pref.h"
-#include "screens/buttons/link_target.h"
 
 void RateUs::place(const engine::Template* part, float y, float z) {
     if (!part) {
@@ -18,8 +17,7 @@ void RateUs::place(const engine::Template* part, float y, float z) {
 }
 
 void RateUs::Awake() {
-    // Rated, or no store link to rate at: the card stays as its template made it.
-    if (runtime().settings().getInt(Pref::IS_GAME_RATED, 0) == 1 || !link_target::ratingLeadsSomewhere()) return;
+    if (runtime().settings().getInt(Pref::IS_GAME_RATED, 0) == 1) return;
     if (generateBlur) place(blur, 0, -1);
     invoke([this] { GenerateText(); }, 0.1f, "GenerateText");
     invoke([this] { GenerateSure(); }, 0.2f, "GenerateSure");
