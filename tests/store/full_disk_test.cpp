@@ -132,3 +132,36 @@ TEST(FullDisk, ARealStoreOnAFullFileSystemKeepsItsWritesUntilSpaceReturns) {
     EXPECT_EQ(reopened->getInt("World1LevelCompleted", -1), 4);
     EXPECT_EQ(reopened->getString("big59").size(), 1000u);
 }
+
+// The notice in the smallest window: texts keep a readable pixel size there,
+// so the line wraps inside the bar (two lines tall) instead of running past
+// both edges of the view.
+TEST(FullDisk, TheNoticeStaysInsideASmallWindow) {
+    struct Shape {
+        int width, height;
+        bool twoLines;
+    };
+    for (Shape s : {Shape{540, 960, false}, Shape{240, 320, true}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h;
+        h.rt.camera().setViewport(s.width, s.height);
+        auto& store = static_cast<engine::MemorySettingsStore&>(h.prefs());
+        startLevel0(h);
+        store.failWith = "attempt to write a readonly database";
+        h.prefs().setInt("IsGameShared", 1);
+        h.frames(2);
+        engine::GameObject* bar = h.find(SaveProblemNotice::BAR_NAME);
+        engine::GameObject* text = h.find(SaveProblemNotice::TEXT_NAME);
+        ASSERT_TRUE(bar && text);
+        const engine::Camera& cam = h.rt.camera();
+        auto* tr = text->getComponent<engine::TextRenderer>();
+        EXPECT_GT(tr->maxWidth, 0.f) << "the line wraps rather than leaving the view";
+        EXPECT_LE(tr->maxWidth, cam.visibleWorldWidth());
+        const float line = std::max(tr->fontSize, engine::TextRenderer::kMinReadablePixels / cam.pixelsPerUnit());
+        const float height = bar->getComponent<engine::SpriteRenderer>()->size.y;
+        if (s.twoLines) EXPECT_GE(height, 2 * line);
+        else EXPECT_FLOAT_EQ(height, 0.55f);
+        EXPECT_FLOAT_EQ(bar->getComponent<engine::SpriteRenderer>()->size.x, cam.visibleWorldWidth());
+        store.failWith.clear();
+    }
+}

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/object.h"
 
 // The player's word that progress is not being saved: while the settings
 // store's commits fail, a bar at the top of the view reads "Progress cannot
@@ -19,5 +20,6 @@ public:
 private:
     void show(const std::string& reason);
     void hide();
+    void fitToView(engine::GameObject& bar);
     std::string shownReason_;
 };
