@@ -4,7 +4,9 @@
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var page = window.tessalinePage || { status: function () {}, notice: function () {}, fail: function () {}, ready: function () {} };
+  var downloadFailed = 'The game could not be downloaded. Check the connection and reload the page.';
   var storageBroken = false;
+  var running = false;  // the first frame is on screen
   var syncing = false;
   var syncAgain = false;
 
@@ -53,6 +55,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   Module.tessalineFirstFrame = function () {
+    running = true;
     page.ready();
     if (window.performance && performance.mark) performance.mark('tessaline-first-frame');
     Module.firstFrameAt = performance.now();
@@ -96,12 +99,65 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (code !== 0) page.fail(errors.length ? errors.join(' ') : 'The game stopped (code ' + code + ').');
   };
   Module.onAbort = function (what) {
-    page.fail('The game could not be started: ' + what);
+    page.fail('The game could not be started: ' + String(what).replace(/^RuntimeError: /, '')
+      .replace(/\s*Build with -s ASSERTIONS=1 for more info\.?/g, '').replace(/^Aborted\((.*)\)$/, '$1'));
   };
+
+  // The loading bar: the game's code is nearly all of the download, the
+  // preloaded font the rest (its share is only known once both have begun).
+  var wasmShare = 0.9, wasmPart = 0, dataPart = 0;
+  function showProgress(text) {
+    page.status(text, wasmShare * wasmPart + (1 - wasmShare) * dataPart);
+  }
   Module.setStatus = function (text) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    page.status(text, m ? Number(m[1]) / Number(m[2]) : null);
+    if (m) dataPart = Math.min(1, Number(m[1]) / Number(m[2]));
+    showProgress(text);
   };
+
+  // The game's code is fetched here rather than by the runtime, so the bar
+  // follows it and a failed download says so instead of hanging.
+  var cut = false;  // the code's download broke off midway
+  function fetchCode(url) {
+    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(downloadFailed);
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      if (!total || !response.body || typeof ReadableStream !== 'function') return response;
+      var loaded = 0, reader = response.body.getReader();
+      var counted = new ReadableStream({
+        pull: function (controller) {
+          return reader.read().then(function (chunk) {
+            if (chunk.done) { controller.close(); return; }
+            loaded += chunk.value.length;
+            wasmPart = Math.min(1, loaded / total);
+            showProgress('Downloading...');
+            controller.enqueue(chunk.value);
+          }, function () { cut = true; throw new Error(downloadFailed); });
+        }
+      });
+      return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+    }, function () { throw new Error(downloadFailed); });
+  }
+  Module.instantiateWasm = function (imports, receive) {
+    fetchCode('tessaline.wasm').then(function (response) {
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(response, imports);
+      return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (result) {
+      wasmPart = 1;
+      receive(result.instance, result.module);
+    }, function (e) {
+      page.fail(cut || (e && e.message === downloadFailed) ? downloadFailed : 'The game could not be started: ' + e);
+    });
+    return {};
+  };
+
+  // The preloaded font's download reports a failure only by throwing from
+  // its request's handler: before the first frame that is the page's line.
+  window.addEventListener('error', function (e) {
+    if (running) return;
+    var text = String(e.message || '');
+    if (/NetworkError for|tessaline\.data/.test(text)) page.fail(downloadFailed);
+  });
   Module.monitorRunDependencies = function (left) {
     if (left === 0) page.status('Starting...', 1);
   };

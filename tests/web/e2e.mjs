@@ -211,10 +211,63 @@ try {
   figures.corruptStore = { declinedMessage: shown, keptAside: files.filter((f) => f.includes('damaged')) };
 
   if (errors.length) fail('page errors: ' + errors.join(' | '));
+
+  // 7. What the page shows when the game cannot run or cannot keep progress.
+  figures.readableFailures = await readableFailures();
 } finally {
   await browser.close();
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// Each case on a fresh page: the line the player reads, or the notice and the
+// main menu when only the storage is missing.
+async function readableFailures() {
+  const seen = {};
+  const loader = (p) => p.evaluate(() => ({ failed: document.getElementById('loader').className === 'failed',
+    status: document.getElementById('status').textContent, fill: parseFloat(document.getElementById('fill').style.width),
+    notice: document.getElementById('notice').style.display === 'block' ? document.getElementById('notice').textContent : '' }));
+  const fresh = async (prepare) => {
+    const p = await browser.newPage();
+    await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await prepare(p);
+    return p;
+  };
+  const block = (name, answer) => async (p) => {
+    await p.setRequestInterception(true);
+    p.on('request', (r) => (r.url().endsWith('/' + name) ? answer(r) : r.continue()));
+  };
+  const cases = [
+    ['no WebAssembly', (p) => p.evaluateOnNewDocument(() => { window.WebAssembly = undefined; }), /no WebAssembly/],
+    ['the wasm refused', block('tessaline.wasm', (r) => r.abort()), /could not be downloaded/],
+    ['the wasm missing', block('tessaline.wasm', (r) => r.respond({ status: 404, body: 'not found' })), /could not be downloaded/],
+    ['the data refused', block('tessaline.data', (r) => r.abort()), /could not be downloaded/],
+    ['the script refused', block('tessaline.js', (r) => r.abort()), /could not be downloaded/],
+  ];
+  for (const [what, prepare, line] of cases) {
+    const p = await fresh(prepare);
+    await p.goto(base);
+    await p.waitForFunction(() => document.getElementById('loader').className === 'failed', { timeout: 15000 })
+      .catch(async () => fail(`${what}: no failure line; the page shows "${(await loader(p)).status}"`));
+    const shown = await loader(p);
+    if (!line.test(shown.status)) fail(`${what}: the page says "${shown.status}"`);
+    seen[what] = shown.status;
+    await p.close();
+  }
+  // The bar stands for the whole download: held on the wasm, it is not full.
+  let release;
+  const held = new Promise((r) => { release = r; });
+  const p = await fresh(block('tessaline.wasm', async (r) => { await held; r.continue(); }));
+  await p.goto(base);
+  await p.waitForFunction(() => /Downloading/.test(document.getElementById('status').textContent), { timeout: 15000 });
+  await sleep(500);
+  const waiting = await loader(p);
+  release();
+  if (waiting.fill >= 50) fail(`the loading bar shows ${waiting.fill}% while the game itself is not downloaded`);
+  await p.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await p.close();
+  seen.barWhileHeld = waiting.fill;
+  return seen;
 }
 
 let raw = 0, gzipped = 0;
