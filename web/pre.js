@@ -21,6 +21,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.preRun.push(function () {
     ENV.XDG_DATA_HOME = '/persist';
     FS.mkdir('/persist');
+    // Without IndexedDB (some private modes) the file system layer would
+    // abort the whole game; the folder stays in memory instead.
+    if (!(window.indexedDB || window.mozIndexedDB || window.webkitIndexedDB || window.msIndexedDB)) {
+      storageProblem('this browser gives the page no storage');
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, '/persist');
     } catch (e) {

@@ -267,6 +267,15 @@ async function readableFailures() {
   await p.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
   await p.close();
   seen.barWhileHeld = waiting.fill;
+  // Without IndexedDB the page says progress cannot be kept, and the game plays on.
+  const q = await fresh((p) => p.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); }));
+  await q.goto(base);
+  await q.waitForFunction('Module.firstFrameAt', { timeout: 30000 })
+    .catch(async () => fail(`without IndexedDB the game did not start; the page says "${(await loader(q)).status}"`));
+  const noStore = await loader(q);
+  if (!/cannot be kept/.test(noStore.notice) || noStore.failed) fail(`without IndexedDB: notice "${noStore.notice}"`);
+  seen.noIndexedDB = noStore.notice;
+  await q.close();
   return seen;
 }
 
