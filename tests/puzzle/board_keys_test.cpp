@@ -2,6 +2,7 @@
 // same rules as the touch it stands for.
 #include "board_fixture.h"
 #include "screens/board/undo_hold.h"
+#include "screens/scene.h"
 
 namespace {
 
@@ -111,6 +112,18 @@ TEST_F(BoardKeys, EnterPressesThePopupsMainButton) {
     h.frames(1);
     EXPECT_EQ(store->levelNum, 4);
     EXPECT_EQ(h.find("LevelCompletedPopup(Clone)"), nullptr);
+}
+
+TEST_F(BoardKeys, EnterOnTheWorldCompletedPopupGoesOnToTheWorlds) {
+    store->SaveWorld(0);
+    store->levelNum = 159;
+    play();
+    dragAndRelease({7, 6, 3, 0, 1, 2, 5, 8});
+    h.seconds(1);  // the way on comes in turn
+    ASSERT_NE(h.find("WorldCompleted(Clone)"), nullptr);
+    h.key(Key::Enter);  // "Next World"
+    h.frames(1);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "WorldSelect");
 }
 
 TEST_F(BoardKeys, TheUndoButtonTakesOnePieceBackAndAHoldClearsToTheStart) {

@@ -5,6 +5,7 @@
 // the view.
 #include "engine/runtime.h"
 #include "screens/banner/banner_card.h"
+#include "screens/popups/main_action.h"
 #include "screens/popups/popup_frame.h"
 #include "screens/popups/reveal_in_turn.h"
 #include "screens/ui/view_edge_anchor.h"
@@ -64,6 +65,7 @@ engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObj
     auto& nextWorld = ui::filledButton(ui::makeButton(rt, "OpenWorldSelect", "Next World", "ButtonWide",
                                                       {-1.28f, -4.05f, -0.1f}, {2.45f, 0.8f}, &root, layer + 2),
                                        Constants::dotColor[size_t(design::kJourneyWorld)]);
+    nextWorld.addComponent<popups::MainAction>();  // Enter goes on, as the filled button
     auto& mainMenu = ui::surfaceButton(ui::makeButton(rt, "OpenMainMenu", "Main Menu", "ButtonWide",
                                                       {1.28f, -4.05f, -0.1f}, {2.45f, 0.8f}, &root, layer + 2));
     // The way on appears in turn; the rate card is left to the popup's rules.
