@@ -3,6 +3,7 @@
 // into "GamePlay" with a level the player has not opened.
 #include <gtest/gtest.h>
 
+#include "analytics/clients/analytics_client.h"
 #include "art/art.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "progress/save_level_information.h"
@@ -78,6 +79,25 @@ TEST_P(EndlessRestart, KeepsTheBoardAndTheStreakAndTheJourneyUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(TopBarAndPausePopup, EndlessRestart, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "PausePopup" : "TopBar"; });
+
+TEST_F(RestartInPlace, RestartDuringTheEndlessSolvedMomentKeepsTheWin) {
+    store->saveRandomLevel();
+    h.enter("DotInfinity");
+    h.seconds(0.3f);
+    ASSERT_TRUE(h.tapObject("Solver"));
+    for (int i = 0; i < 60 * 60 && !BrainOfGame::find()->playerWonGame; ++i) h.frames(1);
+    ASSERT_TRUE(BrainOfGame::find()->playerWonGame);
+    ASSERT_EQ(counterText(), "001");  // the "Solved" moment, before the next board
+    const int nextWorld = store->worldNum, nextLevel = store->levelNum;  // drawn at the win
+
+    ASSERT_TRUE(h.tapObject("Restart"));
+    h.seconds(BrainOfGame::kEndlessSolvedSeconds + 0.5f);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "DotInfinity");
+    EXPECT_EQ(counterText(), "002") << "the solved board counts";
+    EXPECT_EQ(store->worldNum, nextWorld);
+    EXPECT_EQ(store->levelNum, nextLevel);
+    for (auto& e : AnalyticsClient::recent()) EXPECT_NE(e.name, "LevelEnd") << "a solved board is not restarted";
+}
 
 TEST_F(RestartInPlace, TheTutorialRestartsItsStepAndBackStillLeavesIt) {
     h.enter("MainMenu");

@@ -38,6 +38,9 @@ void restartBoard(engine::Runtime& rt) {
         return;
     }
     if (screen == Scene::DOT_INFINITY) {
+        // A solved board waits a moment for the next one, which is drawn
+        // already: nothing to restart, and the win stays counted.
+        if (BrainOfGame* board = BrainOfGame::find(); board && board->playerWonGame) return;
         // The same endless board: no new draw, and the streak counter, which
         // counts the boards given, stays on this one.
         sendLevelEnd(rt, "Restart");
