@@ -292,6 +292,17 @@ TEST_F(FirstTime, TheBackKeyClosesTheQuestionUnanswered) {
     EXPECT_TRUE(live("FirstTimeQuestion(Clone)"));
 }
 
+TEST_F(FirstTime, EnterPressesTheFilledAnswer) {
+    tapJourney();
+    h.seconds(0.3f);
+    h.rt.input().keyDown(engine::Key::Enter);
+    h.frames(1);
+    h.rt.input().keyUp(engine::Key::Enter);
+    h.frames(1);
+    EXPECT_EQ(h.prefs().getInt("FirstTimeAsked", 0), 1);
+    EXPECT_EQ(Scene::CURRENT_SCENE, "InteractiveTutorial");
+}
+
 TEST_F(FirstTime, EitherAnswerIsStoredAndLeadsOn) {
     const std::pair<const char*, const char*> answers[] = {{"FirstTimeYes(Clone)", "InteractiveTutorial"},
                                                            {"FirstTimeNo(Clone)", "WorldSelect"}};

@@ -51,7 +51,9 @@ InputManager* InputManager::find(engine::Runtime& rt) {
 void InputManager::pressPopupMainButton() {
     engine::GameObject* popup = runtime().findWithTag(Tags::POPUP);
     if (!popup) return;
-    if (auto* main = popup->getComponentInChildren<popups::MainAction>()) route(main->gameObject());
+    if (auto* main = popup->getComponentInChildren<popups::MainAction>()) return route(main->gameObject());
+    // Staged popups place their buttons beside themselves, not under them.
+    if (auto* main = runtime().findObjectOfType<popups::MainAction>()) route(main->gameObject());
 }
 
 void InputManager::playClick() {

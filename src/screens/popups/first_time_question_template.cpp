@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "screens/buttons/name.h"
 #include "screens/popups/first_time_playthrough.h"
+#include "screens/popups/main_action.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/tags.h"
 #include "screens/popups/popup_frame.h"
@@ -41,6 +42,7 @@ engine::TemplateRegistration question("FirstTimeQuestion", [](engine::GameObject
 engine::TemplateRegistration yes(Name::BTN_FIRST_TIME_YES, [](engine::GameObject& root) {
     ui::filledButton(ui::dressButton(root, "Show me how", "ButtonWide", kButtonSize, kLayer + 4),
                      Constants::dotColor[size_t(design::kTutorialWorld)]);
+    root.addComponent<popups::MainAction>();  // Enter presses the filled answer
 });
 
 engine::TemplateRegistration no(Name::BTN_FIRST_TIME_NO, [](engine::GameObject& root) {
