@@ -179,6 +179,22 @@ TEST_F(DiscFlowTest, StoreControlOpensTheConfiguredLinkOnly) {
     EXPECT_EQ(h.rt.platform().openedUrls.back(), "https://example.org/spindra");
 }
 
+// With the interface sounds off and the music on, a turn and a win are silent.
+TEST_F(DiscFlowTest, TurnsAndTheWinAreSilentWithTheInterfaceSoundsOff) {
+    h.prefs().setFloat("UiVolumeStatus", 0);
+    h.prefs().setFloat("MusciVolumeStatus", 1);
+    h.prefs().setFloat("VolumeStatus", 1);
+    enterDemo(1, 4);
+    h.seconds(1);
+    h.rt.soundsPlayed().clear();
+    tapDisc(*discs().front());
+    h.seconds(0.3f);
+    brain()->SolveLevel();
+    for (int i = 0; i < 60 * 20 && !flow()->completing(); ++i) h.frames(1);
+    ASSERT_TRUE(flow()->completing());
+    for (const auto& s : h.rt.soundsPlayed()) EXPECT_TRUE(s.clip != "Place" && s.clip != "Win") << s.clip;
+}
+
 // Taps on empty space, on the bar or on a disc still growing in, and a tap
 // in the frame a reload is asked for, neither crash nor count as moves.
 TEST_F(DiscFlowTest, StrayTapsAndTapsWhileDiscsGrowAreSafe) {

@@ -5,6 +5,7 @@
 #include "discdemo/board/grid_creator.h"
 #include "discdemo/flow/disc_completion_card.h"
 #include "discdemo/levels/level_config.h"
+#include "progress/pref.h"
 #include "screens/buttons/link_target.h"
 #include "screens/buttons/links.h"
 #include "screens/buttons/name.h"
@@ -12,6 +13,11 @@
 #include "screens/scene.h"
 
 namespace {
+// The turn tick and the win are interface sounds: they follow the "UI"
+// switch, not the combined status the source's volume comes from (1 while
+// the music alone plays).
+bool interfaceSoundsOn(engine::Runtime& rt) { return rt.settings().getFloat(Pref::UI_VOLUME_STATUS, 1) >= 0.5f; }
+
 engine::ResetRegistration reset([] {
     GameplayManager::levelIndex = GameplayManager::TUTORIAL_INDEX;
     GameplayManager::discardInput = false;
@@ -72,6 +78,7 @@ void GameplayManager::Update() {
 }
 
 void GameplayManager::playTurnSound() {
+    if (!interfaceSoundsOn(runtime())) return;
     if (auto* source = getComponent<engine::AudioSource>(); source && turnSound)
         source->playOneShot(turnSound, TURN_SOUND_VOLUME);
 }
@@ -105,8 +112,8 @@ engine::Routine GameplayManager::_completionMoment() {
     engine::GameObject& card = runtime().instantiateAt(Provider::getTemplate(COMPLETION_TEMPLATE), {0, 0, 0});
     if (auto* view = card.getComponentInChildren<DiscCompletionCard>(true))
         view->show(levelIndex, moveCount, starsEarned());
-    if (auto* source = getComponent<engine::AudioSource>(); source && completionSound)
-        source->playOneShot(completionSound);
+    auto* source = getComponent<engine::AudioSource>();
+    if (source && completionSound && interfaceSoundsOn(runtime())) source->playOneShot(completionSound);
     co_await engine::WaitForSeconds{COMPLETION_TIME};
     advance();
 }
