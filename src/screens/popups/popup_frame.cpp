@@ -80,6 +80,8 @@ engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& tit
     const float height = sheetHeight(buttonRows);
     const float y = ui::viewBottom(rt) + kSheetBottomGap + height / 2 - root.transform().position().y;
     engine::GameObject& card = frame(root, title, {kSheetWidth, height}, y);
+    if (engine::GameObject* veil = root.findChild("Blur"))
+        if (auto* sr = veil->getComponent<engine::SpriteRenderer>()) sr->sprite = engine::SpriteLibrary::find("SheetBlur");
     card.findChild("Title")->transform().localPosition.y = height / 2 - kSheetPad - design::kTextHeading / 2;
     ui::ViewEdgeAnchor::pin(card, ui::ViewEdgeAnchor::Edge::Bottom);
     if (engine::GameObject* edge = root.findChild("CardEdge")) ui::ViewEdgeAnchor::pin(*edge, ui::ViewEdgeAnchor::Edge::Bottom);
