@@ -13,7 +13,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function storageProblem(err) {
     if (storageBroken) return;
     storageBroken = true;
-    page.notice('Progress cannot be kept in this browser (' + (err && err.message ? err.message : err) +
+    var why = String(err && err.message ? err.message : err).replace(/\.\s*$/, '');
+    page.notice('Progress cannot be kept in this browser (' + why +
       '); you can play on, but it will be gone when the page closes.');
   }
 

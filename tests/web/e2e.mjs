@@ -275,6 +275,11 @@ async function readableFailures() {
   const noStore = await loader(q);
   if (!/cannot be kept/.test(noStore.notice) || noStore.failed) fail(`without IndexedDB: notice "${noStore.notice}"`);
   seen.noIndexedDB = noStore.notice;
+  // The notice lies over the bottom of the play area: a tap puts it away.
+  const box = await q.evaluate(() => { const r = document.getElementById('notice').getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
+  await q.touchscreen.tap(box[0], box[1]);
+  await sleep(300);
+  if ((await loader(q)).notice) fail('the storage notice stays over the game after a tap on it');
   await q.close();
   return seen;
 }
