@@ -91,7 +91,8 @@ engine::TemplateRegistration ratePopup(Name::PFB_RATE, [](engine::GameObject& ro
 
 engine::TemplateRegistration rateCard(Name::PFB_RATE_LEVEL_SELECT, [](engine::GameObject& root) {
     engine::Runtime& rt = root.runtime();
-    auto& card = popups::card(root, "RateCard", {4.6f, 4.6f}, {0, 0, 0}, ui::kScreenLayer + 1);
+    // Wide enough for its bold title with the cards' usual margin at the sides.
+    auto& card = popups::card(root, "RateCard", {5.0f, 4.6f}, {0, 0, 0}, ui::kScreenLayer + 1);
     auto& heading = ui::makeText(rt, "Title", "Thanks for playing!", {0, 1.75f, -0.01f}, design::kTextHeading, ui::kInk,
                                  &card, ui::kScreenLayer + 3);
     heading.getComponent<engine::TextRenderer>()->bold = true;

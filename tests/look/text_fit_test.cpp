@@ -1,0 +1,112 @@
+// Card titles as the real font draws them: each stays on one line and keeps
+// a margin from its card's sides, at a tall window and at the smallest one.
+// The title is drawn alone, black on white, and its ink measured in pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "art/art.h"
+#include "backend/png_reader.h"
+#include "engine/backend/sdl/sdl_app.h"
+#include "screens/provider.h"
+#include "support/harness.h"
+#include "theme/design.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+struct Ink {
+    bool found = false;
+    float width = 0, height = 0;  // world units
+};
+
+// Renders `text` alone on a white picture of the window's size and returns
+// the size of what it inked.
+Ink inkOf(Harness& h, GameObject& text, int width, int height) {
+    std::vector<std::pair<engine::SpriteRenderer*, Color>> sprites;
+    std::vector<std::pair<engine::TextRenderer*, Color>> texts;
+    for (GameObject* go : h.rt.allObjects()) {
+        for (auto* s : go->getComponents<engine::SpriteRenderer>()) {
+            sprites.emplace_back(s, s->color);
+            s->color.a = 0;
+        }
+        for (auto* t : go->getComponents<engine::TextRenderer>()) {
+            texts.emplace_back(t, t->color);
+            t->color = go == &text ? Color::black() : Color{0, 0, 0, 0};
+        }
+    }
+    const Color background = h.rt.camera().backgroundColor;
+    h.rt.camera().backgroundColor = Color::white();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tessaline-ink-" + std::to_string(::getpid()) + ".png")).string();
+    const bool drawn = engine::sdl::renderScreenshot(h.rt, width, height, path);
+    h.rt.camera().backgroundColor = background;
+    for (auto& [s, c] : sprites) s->color = c;
+    for (auto& [t, c] : texts) t->color = c;
+    Ink ink;
+    if (!drawn) return ink;
+    DecodedPng png = readPngFile(path);
+    std::remove(path.c_str());
+    if (!png.ok) return ink;
+    int left = png.width, right = -1, top = png.height, bottom = -1;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x)
+            if ((png.pixel(x, y) >> 24) < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return ink;
+    const float unitsPerPixel = h.rt.camera().visibleWorldHeight() / float(height);
+    ink.found = true;
+    ink.width = float(right - left + 1) * unitsPerPixel;
+    ink.height = float(bottom - top + 1) * unitsPerPixel;
+    return ink;
+}
+
+struct TitleCase {
+    const char* popup;
+    const char* card;
+    const char* title;
+};
+
+}  // namespace
+
+TEST(TextFit, CardTitlesStayOnOneLineInsideTheirCard) {
+    const TitleCase cases[] = {
+        {"DotInfinityFeedback", "Card", "Card/Title"},       {"Collaborate", "Card", "Card/Title"},
+        {"PausePopup", "Card", "Card/Title"},                {"AudioPopup", "Card", "Card/Title"},
+        {"LevelCompletedPopup", "Card", "Card/Title"},       {"WorldCompleted", "CongCard", "CongCard/Title"},
+        {"RateLevelSelectPopup", "RateCard", "RateCard/Title"}, {"FirstTimeQuestion", "Card", "Card/Title"},
+    };
+    for (auto [w, hgt] : {std::pair{540, 960}, {300, 533}, {1100, 500}}) {
+        for (const TitleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.popup) + " at " + std::to_string(w) + "x" + std::to_string(hgt));
+            [&] {
+                art::registerAll();
+                Harness h;
+                h.createRunWide();
+                h.rt.camera().setViewport(w, hgt);
+                h.enter("WorldSelect");
+                h.seconds(0.5f);
+                GameObject& root = h.rt.instantiate(Provider::getTemplate(c.popup));
+                h.seconds(1.f);
+                GameObject* card = root.findChild(c.card);
+                GameObject* title = root.findChild(c.title);
+                ASSERT_TRUE(card && title);
+                const Ink ink = inkOf(h, *title, w, hgt);
+                ASSERT_TRUE(ink.found);
+                const auto* tr = title->getComponent<engine::TextRenderer>();
+                const float cardWidth = card->transform().rectSize.x * std::abs(card->transform().lossyScale().x);
+                EXPECT_LT(ink.height, 1.3f * tr->fontSize) << "the title wraps onto a second line";
+                EXPECT_LE(ink.width, cardWidth - 2 * design::kSpaceM) << "the title runs to the card's sides";
+            }();
+        }
+    }
+}
