@@ -166,10 +166,11 @@ TEST_F(BoardView, ControlsFollowTheViewEdgesWhenTheWindowChangesShape) {
 }
 
 // The popups that end a board sit along the bottom of the view, clear of a
-// solved 3 x 3 board, so it shows through the veil as larger boards do. (The
+// solved 3 x 3 board, so it shows through the veil as larger boards do, and
+// over the whole hint button (no sliver of it peeks out below). (The
 // world-completed popup, the end of a whole world, fills the view.)
 TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
-    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {300, 533}, {1100, 500}}) {
         h.rt.camera().setViewport(w, hgt);
         play(0, 0);
         const Extent b = board();
@@ -182,6 +183,8 @@ TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
             const Extent card = of(edge->name);
             EXPECT_LT(card.top, b.bottom);
             EXPECT_GE(card.bottom, -h.rt.camera().visibleWorldHeight() / 2);
+            const Extent hint = of("Solver");
+            EXPECT_LE(card.bottom, hint.bottom);
             for (GameObject* button : h.rt.findAllWithTag(Tags::BUTTON)) {
                 if (button->root() != &root) continue;
                 const Extent e = of(button->name);

@@ -64,11 +64,12 @@ engine::GameObject& frame(engine::GameObject& root, const std::string& title, en
 
 namespace {
 // Bottom sheets: padding inside the card, the sheet's width and its gap to
-// the view's bottom edge.
+// the view's bottom edge (small enough that the sheet covers the board's
+// hint button whole rather than leaving a sliver of it below).
 constexpr float kSheetPad = design::kSpaceM;
 constexpr float kSheetWidth = 5.0f;
 constexpr float kSheetButtonWidth = kSheetWidth - 2 * design::kSpaceL;
-constexpr float kSheetBottomGap = design::kSpaceM;
+constexpr float kSheetBottomGap = design::kSpaceXS;
 
 float sheetHeight(int rows) {
     return 2 * kSheetPad + design::kTextHeading + design::kSpaceM + rows * kButtonHeight + (rows - 1) * kButtonGap;
