@@ -3,7 +3,8 @@
 // the back navigation as the game's back key, and readable failures.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
-  var page = window.tessalinePage || { status: function () {}, notice: function () {}, fail: function () {}, ready: function () {} };
+  var page = window.tessalinePage ||
+    { status: function () {}, notice: function () {}, fail: function () {}, ended: function () {}, ready: function () {} };
   var downloadFailed = 'The game could not be downloaded. Check the connection and reload the page.';
   var storageBroken = false;
   var running = false;  // the first frame is on screen
@@ -69,9 +70,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   // The game quit (the back key on the main menu): leave the page as a back
-  // navigation would.
+  // navigation would. Where there is nothing to go back to (the tab's first
+  // page) the goodbye stays, and a tap on it starts a new game.
   Module.tessalineEnded = function () {
-    page.status('Thanks for playing.');
+    page.ended('Thanks for playing. Tap to play again.');
     history.go(-2);
   };
 

@@ -281,6 +281,22 @@ async function readableFailures() {
   await sleep(300);
   if ((await loader(q)).notice) fail('the storage notice stays over the game after a tap on it');
   await q.close();
+  // Quitting from the main menu where there is no page to go back to (the
+  // tab's first page): a goodbye that a tap turns into a new game, not a
+  // still picture.
+  const e = await fresh((p) => p.evaluateOnNewDocument(() => { history.go = () => {}; }));
+  await e.goto(base);
+  await e.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await e.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 });
+  await e.keyboard.press('Escape');
+  await e.waitForFunction(() => getComputedStyle(document.getElementById('loader')).display !== 'none' &&
+    /Thanks for playing/.test(document.getElementById('status').textContent), { timeout: 10000 })
+    .catch(async () => fail(`after quitting on the tab's first page the page shows "${(await loader(e)).status}" over a stopped game`));
+  seen.quitWithNowhereToGo = (await loader(e)).status;
+  await Promise.all([e.waitForNavigation({ timeout: 10000 }), e.touchscreen.tap(195, 422)])
+    .catch(() => fail('a tap on the goodbye does not start the game again'));
+  await e.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await e.close();
   return seen;
 }
 
