@@ -84,6 +84,8 @@ TEST(TextFit, CardTitlesStayOnOneLineInsideTheirCard) {
         {"PausePopup", "Card", "Card/Title"},                {"AudioPopup", "Card", "Card/Title"},
         {"LevelCompletedPopup", "Card", "Card/Title"},       {"WorldCompleted", "CongCard", "CongCard/Title"},
         {"RateLevelSelectPopup", "RateCard", "RateCard/Title"}, {"FirstTimeQuestion", "Card", "Card/Title"},
+        {"RatePopup", "Card", "RateTitle(Clone)"},           {"SolverEarned", "Card", "Card/Title"},
+        {"GameExitPopup", "Card", "Card/Title"},              {"TutorialPopup3", "Card", "Card/Title"},
     };
     for (auto [w, hgt] : {std::pair{540, 960}, {300, 533}, {1100, 500}}) {
         for (const TitleCase& c : cases) {
@@ -92,6 +94,7 @@ TEST(TextFit, CardTitlesStayOnOneLineInsideTheirCard) {
                 art::registerAll();
                 Harness h;
                 h.createRunWide();
+                h.prefs().setString("Link.StoreUrl", "https://store.example/tessaline");  // the rate prompt builds its parts
                 h.rt.camera().setViewport(w, hgt);
                 h.enter("WorldSelect");
                 h.seconds(0.5f);

@@ -69,7 +69,7 @@ engine::TemplateRegistration backToWorlds("OpenWorldSelect",
 engine::TemplateRegistration ratePopup(Name::PFB_RATE, [](engine::GameObject& root) {
     root.tag = Tags::POPUP;
     root.addComponent<PopupManager>();
-    auto& card = popups::card(root, "Card", {4.8f, 5.6f}, {0, 0, 0}, kLayer + 1);
+    auto& card = popups::card(root, "Card", {5.0f, 5.6f}, {0, 0, 0}, kLayer + 1);  // room for the title at the sides
     stars(card, 2.05f);
     auto& close = ui::makeButton(root.runtime(), Name::BTN_KILL_PARENT, "", "Close", {2.0f, 2.4f, -0.02f}, {0.36f, 0.36f},
                                  &root, kLayer + 3);
