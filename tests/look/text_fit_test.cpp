@@ -1,6 +1,7 @@
-// Card titles as the real font draws them: each stays on one line and keeps
-// a margin from its card's sides, at a tall window and at the smallest one.
-// The title is drawn alone, black on white, and its ink measured in pixels.
+// Texts as the real font draws them: card titles stay on one line with a
+// margin from their card's sides, and the studio's closing note wraps evenly,
+// at a tall window, the smallest one and a wide one. The text is drawn alone,
+// black on white, and its ink measured in pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "art/art.h"
 #include "backend/png_reader.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "screens/dot_studio/dot_studio_manager.h"
 #include "screens/provider.h"
 #include "support/harness.h"
 #include "theme/design.h"
@@ -111,5 +113,30 @@ TEST(TextFit, CardTitlesStayOnOneLineInsideTheirCard) {
                 EXPECT_LE(ink.width, cardWidth - 2 * design::kSpaceM) << "the title runs to the card's sides";
             }();
         }
+    }
+}
+
+// The dot studio's closing note on its last page wraps into two even lines,
+// not two lines and a lone last word.
+TEST(TextFit, TheStudioClosingNoteTakesTwoLines) {
+    for (auto [w, hgt] : {std::pair{540, 960}, {390, 844}, {300, 533}, {1100, 500}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        art::registerAll();
+        Harness h;
+        h.createRunWide();
+        h.rt.camera().setViewport(w, hgt);
+        h.enter("DotStudio");
+        h.seconds(0.5f);
+        GameObject* manager = h.find("DotStudioManager");
+        ASSERT_NE(manager, nullptr);
+        manager->getComponent<DotStudioManager>()->swipeTo(2);
+        h.seconds(1.5f);
+        GameObject* note = h.find("MoreText");
+        ASSERT_NE(note, nullptr);
+        const Ink ink = inkOf(h, *note, w, hgt);
+        ASSERT_TRUE(ink.found);
+        const float line = note->getComponent<engine::TextRenderer>()->fontSize;
+        EXPECT_LT(ink.height, 2.6f * line);
+        EXPECT_LE(ink.width, h.rt.camera().columnWorldWidth() - 2 * design::kSpaceM);
     }
 }

@@ -29,7 +29,7 @@ void buildMore(engine::Runtime& rt, engine::GameObject& container) {
     end.getComponent<engine::TextRenderer>()->bold = true;
     auto& note = ui::makeText(rt, "MoreText", "Save one and every board draws its dots in it, by day and by night.",
                               {0, -0.45f, 0}, design::kTextBody, ui::kInk, &more);
-    note.getComponent<engine::TextRenderer>()->maxWidth = 4.4f;
+    note.getComponent<engine::TextRenderer>()->maxWidth = 4.9f;
 }
 
 void buildPreview(engine::Runtime& rt) {
