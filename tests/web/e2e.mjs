@@ -42,6 +42,7 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
 
   const dump = async () => JSON.parse(await page.evaluate('UTF8ToString(Module._tessaline_dump())'));
@@ -129,7 +130,10 @@ try {
 
   // 1. The page loads and reaches the main menu.
   figures.firstFrame = await openPage();
-  await waitFor('the main menu', (d) => d.screen === 'MainMenu');
+  let d0;
+  d0 = await waitFor('the main menu', (d) => d.screen === 'MainMenu');
+  // The analytics start's check (a worker thread on the desktop) completes here too.
+  if (!d0.analytics?.last?.login) fail('no analytics login event in the page');
   await sleep(2500);  // the menu's buttons pop in
   if (shots) await page.screenshot({ path: path.join(shots, 'web-main-menu-390x844.png') });
 

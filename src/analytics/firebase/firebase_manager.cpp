@@ -1,5 +1,7 @@
 #include "analytics/firebase/firebase_manager.h"
 
+#include <system_error>
+
 #include "analytics/clients/analytics_client.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -24,12 +26,19 @@ void FirebaseManager::Awake() {
 
 void FirebaseManager::Start() {
     if (instance != this || check_.joinable()) return;
-    check_ = std::thread([this] {
+    auto check = [this] {
         std::string problem = AnalyticsClient::checkDependencies();
         if (problem.empty()) LogLoginEvent();
         else engine::Log::error("Could not resolve all analytics dependencies: " + problem);
         checked_ = true;
-    });
+    };
+    try {
+        check_ = std::thread(check);
+    } catch (const std::system_error&) {
+        // No thread to be had (the browser build runs without threads): the
+        // check itself is quick, so it completes here instead.
+        check();
+    }
 }
 
 void FirebaseManager::OnDestroy() {
