@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <memory>
 #include <tuple>
@@ -102,13 +103,18 @@ public:
             lock.lock();
         }
         workerSeed_ = seed;
-        worker_ = std::thread([this, seed] {
-            auto clip = makeClip(seed, &stop_);
-            std::lock_guard done(mutex_);
-            if (!clip) return;
-            clip_ = std::move(clip);
-            seed_ = seed;
-        });
+        try {
+            worker_ = std::thread([this, seed] {
+                auto clip = makeClip(seed, &stop_);
+                std::lock_guard done(mutex_);
+                if (!clip) return;
+                clip_ = std::move(clip);
+                seed_ = seed;
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had (the browser build runs without threads):
+            // the track is rendered when it is first taken.
+        }
     }
 
     engine::AudioClipRef get(uint32_t seed) {

@@ -42,7 +42,10 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-
+  // The game's own error lines ("error: ...") on its way through a normal session.
+  const gameErrors = [];
+  let watchGameErrors = true;
+  page.on('console', (m) => { if (watchGameErrors && /^error: /.test(m.text())) gameErrors.push(m.text()); });
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
 
   const dump = async () => JSON.parse(await page.evaluate('UTF8ToString(Module._tessaline_dump())'));
@@ -189,6 +192,9 @@ try {
     costs.sort((a, b) => a - b);
     figures[`frameMs${w}x${h}`] = { frames: costs.length, median: costs[Math.floor(costs.length / 2)], max: costs[costs.length - 1] };
   }
+  if (gameErrors.length) fail('the game logged errors: ' + gameErrors.join(' | '));
+  watchGameErrors = false;  // the corrupt store below is reported on purpose
+
   // 6. A corrupt stored state is reported and replaced only when the player
   //    agrees: first declined (the page says why, the file stays), then accepted.
   await page.evaluate(() => new Promise((resolve) => {
