@@ -88,10 +88,12 @@ void BM_GenerateLevel(benchmark::State& state) {
         devtools::RandomSource random(devtools::RandomSource::derive(seed++, world, index));
         auto level = devtools::generateLevel(shape, (shape.minBlocked + shape.maxBlocked + 1) / 2,
                                              devtools::effortFor(world, index), world <= 3, random);
-        if (level) counts.push_back(level->solutions);
+        if (level)
+            counts.push_back(puzzle::boundedPathCount(level->level.rows, level->level.columns, level->level.start,
+                                                      level->level.blocked, 1001));
         benchmark::DoNotOptimize(level);
     }
-    // Covering paths of the levels made (up to the generator's cap of 64).
+    // Covering paths of the levels made, counted up to 1,001.
     std::sort(counts.begin(), counts.end());
     if (!counts.empty()) {
         state.counters["paths_median"] = static_cast<double>(counts[counts.size() / 2]);

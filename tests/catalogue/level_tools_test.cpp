@@ -62,6 +62,25 @@ TEST(LevelTools, GeneratedLevelIsValidAndFixedByItsSeed) {
     EXPECT_GE(a->solutions, 1u);
 }
 
+// Exact counts, as worlds 4 … 7 use them: the level is still fixed by its
+// seed, and its count is the board's own, not a budget's guess.
+TEST(LevelTools, ExactCountsKeepTheSeedAndCountTheBoard) {
+    const devtools::SlotShape shape = devtools::slotShape(6, 40);  // 12 x 10
+    devtools::GeneratorEffort effort{2, 500, 0, 2000};
+    effort.exactCounts = true;
+    effort.countSteps = 5;
+    effort.climbCeiling = 1001;
+    devtools::RandomSource first(7), second(7);
+    const auto a = devtools::generateLevel(shape, 30, effort, false, first);
+    const auto b = devtools::generateLevel(shape, 30, effort, false, second);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->level.levelText(), b->level.levelText());
+    EXPECT_EQ(a->level.solutionText(), b->level.solutionText());
+    EXPECT_EQ(a->solutions, puzzle::boundedPathCount(a->level.rows, a->level.columns, a->level.start,
+                                                     a->level.blocked, devtools::kSolutionCountCap));
+    EXPECT_TRUE(isCoveringWalk(a->level.solution, 12, 10, 90));
+}
+
 // Extra walks are tried only while every walk so far reaches the count cap,
 // so a place already under it comes out exactly as without them.
 TEST(LevelTools, ExtraWalksLeaveAnUncrowdedPlaceAsItWas) {

@@ -64,7 +64,7 @@ GeneratedLevel runJob(const Job& job, std::uint64_t seed) {
     if (job.variant == 0) {
         if (auto text = fixedLevelText(job.world, job.slot)) {
             CatalogueLevel level = parseCatalogueLevel(*text, "0");
-            return assessLevel(std::move(level), true);
+            return assessLevel(std::move(level), true, job.world >= 4);
         }
     }
     const SlotShape shape = slotShape(job.world, job.slot);
@@ -175,16 +175,21 @@ GeneratorEffort effortFor(int world, int levelIndex) {
     // On the large boards small changes rarely lower the count; many
     // independent walks do better, and places whose first walks all reach
     // the solution-count cap get more of them. Up to 102 open cells, walks
-    // also shed their switches round 2 x 3 blocks; on the largest boards
-    // (world 7) counts run to millions, the switches do not help there and
-    // cost time better spent on walks.
+    // also shed their switches round 2 x 3 blocks. Counts are exact here
+    // (puzzle::boundedPathCount). Worlds 4 and 5 spend 30 counted changes per
+    // walk; in world 6 walks do better than changes, so it tries 160 of them;
+    // on world 7's boards counts run to millions, where neither changes nor
+    // more walks bring them under the cap in the time, so it keeps its walks.
     GeneratorEffort effort{16, 3000, 0, 2000};
+    effort.exactCounts = true;
     if (world <= 5) {
+        effort.candidates = 48;
         effort.wideSwitches = true;
         effort.extraCandidates = 24;
+        effort.countSteps = 30;
     } else if (world == 6) {
+        effort.candidates = 160;
         effort.wideSwitches = true;
-        effort.extraCandidates = 48;
     } else {
         effort.extraCandidates = 16;
     }

@@ -60,6 +60,7 @@ public:
         // two ends as the start, then small changes for as long as the
         // budget lasts.
         spent_ = 0;
+        ceiling_ = effort_.climbCeiling;
         c.solutions = countSolutions(c.walk);
         std::vector<int> reversed(c.walk.rbegin(), c.walk.rend());
         const std::uint64_t reversedSolutions = countSolutions(reversed);
@@ -77,6 +78,9 @@ public:
             std::vector<int> next = nudged(c.walk, shape_, random_);
             const int freedom = freedomOf(next);
             if (freedom > c.freedom) continue;
+            // Exact counts above the catalogue's cap still tell a better
+            // walk from a worse one; below it the cap is all a change needs.
+            ceiling_ = c.solutions < kSolutionCountCap ? kSolutionCountCap : effort_.climbCeiling;
             const std::uint64_t solutions = countSolutions(next);
             if (solutions <= c.solutions) {
                 c.walk = std::move(next);
@@ -105,7 +109,7 @@ private:
     std::uint64_t countSolutions(const std::vector<int>& walk) {
         const std::vector<int> blocked = cellsOffWalk(walk, shape_.cells());
         if (effort_.exactCounts)
-            return puzzle::boundedPathCount(shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap);
+            return puzzle::boundedPathCount(shape_.rows, shape_.columns, walk.front(), blocked, ceiling_);
         const puzzle::CountResult counted = puzzle::countCoveringPaths(
             shape_.rows, shape_.columns, walk.front(), blocked, kSolutionCountCap, effort_.countingBudget / 4 + 20000);
         spent_ += counted.nodes;
@@ -116,6 +120,7 @@ private:
     const GeneratorEffort& effort_;
     RandomSource& random_;
     std::uint64_t spent_ = 0;
+    std::uint64_t ceiling_ = kSolutionCountCap;
 };
 
 CatalogueLevel levelOf(const Candidate& c, const SlotShape& shape) {

@@ -28,6 +28,9 @@ struct GeneratorEffort {
     // were made with the state-budget counts and must stay as they are.
     bool exactCounts = false;
     int countSteps = 0;
+    // With exact counts, walks at or above the cap are counted up to this
+    // many, so that the climb can tell them apart.
+    std::uint64_t climbCeiling = 64;
 };
 
 // Solutions are counted up to this many, with at most kCountNodeLimit

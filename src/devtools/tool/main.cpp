@@ -103,7 +103,14 @@ int solve(const std::vector<std::string>& args) {
         }
     }
     if (levelText.empty()) return usage();
-    const devtools::CatalogueLevel level = devtools::parseCatalogueLevel(levelText, "0");
+    devtools::CatalogueLevel level;
+    try {
+        level = devtools::parseCatalogueLevel(levelText, "0");
+    } catch (const std::exception& e) {
+        // Text that is no board at all is an invalid board too, with its code.
+        std::cerr << "invalid board: " << e.what() << "\n";
+        return 2;
+    }
     const devtools::SolveReport report =
         devtools::solveWithinBudget(level.rows, level.columns, level.start, level.blocked, budget);
     switch (report.outcome) {

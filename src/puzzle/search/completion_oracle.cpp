@@ -42,6 +42,9 @@ bool CompletionOracle::available() { return true; }
 
 CompletionOracle::CompletionOracle(const SearchBoard& board) : board_(board), model_(std::make_unique<Model>()) {
     Model& m = *model_;
+    // A clause the solver finds false at once (a cut or an excluded path with
+    // only forced edges) just means "no more paths": nothing to print.
+    m.solver.set("quiet", 1);
     m.edgeCells.push_back({-1, -1});
     const BoardBits open = board.open();
     const int start = board.startBit();
