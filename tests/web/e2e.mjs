@@ -291,6 +291,27 @@ async function readableFailures() {
   await sleep(300);
   if ((await loader(q)).notice) fail('the storage notice stays over the game after a tap on it');
   await q.close();
+  // A delivery address set for the page: the events are kept (the page
+  // has no thread to send them), and the game goes on without an error line.
+  const c = await fresh(async () => {});
+  const lines = [];
+  c.on('console', (m) => lines.push(m.text()));
+  await c.goto(base);
+  await c.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await c.evaluate(() => new Promise((resolve) => {
+    FS.writeFile('/persist/tessaline/game_config.json', JSON.stringify({ analytics: { endpoint: 'http://127.0.0.1:9/events' } }));
+    FS.syncfs(false, resolve);
+  }));
+  lines.length = 0;
+  await c.reload();
+  await c.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await c.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 })
+    .catch(() => fail('with a delivery address the page does not reach the main menu'));
+  const problems = lines.filter((l) => /^error: /.test(l));
+  if (problems.length) fail('with a delivery address the game logged: ' + problems.join(' | '));
+  seen.deliveryAddressInThePage = lines.filter((l) => /Events for/.test(l)).join(' ');
+  await c.evaluate(() => new Promise((resolve) => { FS.unlink('/persist/tessaline/game_config.json'); FS.syncfs(false, resolve); }));
+  await c.close();
   // Quitting from the main menu where there is no page to go back to (the
   // tab's first page): a goodbye that a tap turns into a new game, not a
   // still picture.

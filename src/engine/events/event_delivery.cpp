@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <system_error>
 
 #include "engine/log.h"
 #include "engine/net/http_common.h"
@@ -26,7 +27,15 @@ EventDelivery::EventDelivery(EventOutbox& outbox, Options options) : outbox_(out
         options_.wait = [](std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis d,
                            const std::function<bool()>& ready) { cv.wait_for(lock, d, ready); };
     outbox_.onDeliverable([this] { wake(); });
-    worker_ = std::thread([this] { run(); });
+    try {
+        worker_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (the browser build runs without threads): the
+        // events stay in the outbox, capped, for a run that can send them.
+        Log::warning("Events for " + net::redactAuth(options_.endpoint) +
+                     " are kept: no delivery worker can be started here");
+        idle_ = true;
+    }
     std::lock_guard<std::mutex> hold(registryLock);
     live().insert(this);
 }
@@ -43,7 +52,7 @@ EventDelivery::~EventDelivery() {
     }
     abort_ = true;
     cv_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void EventDelivery::wake() {
