@@ -62,6 +62,8 @@ TEST(GameConfig, EachProblemIsOneLineNamingFileAndKey) {
          "F: key \"apiData.kochavaTriggerLevelReached\" must be an array of integers; the built-in value stays"},
         {R"({"apiData": {"kochavaTime": "soon"}})",
          "F: key \"apiData.kochavaTime\" must be a number; the built-in value stays"},
+        {R"({"apiData": {"kochavaTime": 1e300}})",
+         "F: key \"apiData.kochavaTime\" must be a number; the built-in value stays"},
         {R"({"remote": {"key": 42}})", "F: key \"remote.key\" must be a string; the built-in value stays"},
         {R"({"remote": {"token": "x"}})", "F: key \"remote.token\" is not a known key; the built-in value stays"},
         {R"({"ads": {}})", "F: key \"ads\" is not a known key; the built-in value stays"},

@@ -1,6 +1,7 @@
 #include "analytics/config/game_config.h"
 
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -83,7 +84,9 @@ const std::vector<Key>& keys() {
         {"apiData", "kochavaID", apiText(&APIData::kochavaID)},
         {"apiData", "kochavaTime",
          [](GameConfig& c, const json& v) -> const char* {
-             if (!v.is_number()) return "a number";
+             // Seconds of a minute are compared with it: a value no float holds
+             // (it would read as infinity) is refused like a wrong type.
+             if (!v.is_number() || !std::isfinite(v.get<float>())) return "a number";
              c.apiData.kochavaTime = v.get<float>();
              return nullptr;
          }},
