@@ -185,11 +185,12 @@ GeneratorEffort effortFor(int world, int levelIndex) {
     if (world <= 5) {
         effort.candidates = 48;
         effort.wideSwitches = true;
-        effort.extraCandidates = 24;
+        effort.extraCandidates = 144;
         effort.countSteps = 30;
     } else if (world == 6) {
         effort.candidates = 160;
         effort.wideSwitches = true;
+        effort.extraCandidates = 160;
     } else {
         effort.extraCandidates = 16;
     }
