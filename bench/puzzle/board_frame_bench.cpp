@@ -13,9 +13,9 @@
 
 namespace {
 
-void BM_GamePlayFrameFullTwelveByTwelve(benchmark::State& state) {
+// A runtime on "GamePlay" with an open 12 x 12 board whose start piece (cell 0) is placed.
+void enterOpenTwelveByTwelve(engine::Runtime& rt) {
     art::registerAll();
-    engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
     rt.camera().setViewport(540, 960);
     createRunWideObjects(rt);
     SaveLevelInformation* store = SaveLevelInformation::find();
@@ -25,6 +25,11 @@ void BM_GamePlayFrameFullTwelveByTwelve(benchmark::State& state) {
     store->numOfSteps = 144;
     Scene::loadLevel("GamePlay");
     for (int i = 0; i < 20; ++i) rt.step(engine::headless::kFrameTime);  // start piece placed
+}
+
+void BM_GamePlayFrameFullTwelveByTwelve(benchmark::State& state) {
+    engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
+    enterOpenTwelveByTwelve(rt);
 
     BrainOfGame* brain = BrainOfGame::find();
     // A snake through every row: right along even rows, left along odd ones.
@@ -54,17 +59,8 @@ namespace {
 // alternately extending the path from the start piece to the row's end (11
 // new pieces) and cutting it back to the start piece (11 pieces removed).
 void BM_GamePlayFrameFlickFeedsTwelveCells(benchmark::State& state) {
-    art::registerAll();
     engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
-    rt.camera().setViewport(540, 960);
-    createRunWideObjects(rt);
-    SaveLevelInformation* store = SaveLevelInformation::find();
-    store->numOfRows = store->numOfColumns = 12;
-    store->startingPosition = 0;
-    store->blockedNodes.clear();
-    store->numOfSteps = 144;
-    Scene::loadLevel("GamePlay");
-    for (int i = 0; i < 20; ++i) rt.step(engine::headless::kFrameTime);  // start piece placed
+    enterOpenTwelveByTwelve(rt);
 
     BrainOfGame* brain = BrainOfGame::find();
     // Just outside the row at either end, half a cell pitch beyond the outer cells.
