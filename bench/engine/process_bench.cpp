@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "engine/backend/headless.h"
+#include "engine/game_child.h"
 #include "engine/runtime.h"
 
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
 
-// The game binary is built next to the benchmark binary.
-fs::path gameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "tessaline"; }
+using bench_child::gameBinary;
+using bench_child::runGame;
 
 fs::path benchDataFolder() {
     fs::path p = fs::temp_directory_path() / ("tessaline-bench-" + std::to_string(getpid()));
@@ -29,25 +29,6 @@ fs::path benchDataFolder() {
     return p;
 }
 
-// Runs the game with the arguments; false when it could not start or failed.
-bool runGame(const std::vector<std::string>& args, rusage* usage) {
-    std::vector<std::string> all{gameBinary().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
-    int status = 0;
-    if (wait4(pid, &status, 0, usage) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     if (!fs::exists(gameBinary())) return state.SkipWithError("build the tessaline target first");

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "engine/game_child.h"
+
 
 namespace {
 namespace fs = std::filesystem;
 
-fs::path gameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "tessaline"; }
+using bench_child::gameBinary;
 
 // The session: to the endless screen, then N boards, each drawn by hand.
 // The tenth-level rate prompt is marked shown, as a real player would have
@@ -43,23 +44,8 @@ std::string writeSoakScript(const fs::path& folder, int boards) {
 
 // Peak resident KiB of one run; -1 when the game failed.
 long peakOfRun(const std::vector<std::string>& args) {
-    std::vector<std::string> all{gameBinary().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss;
+    return bench_child::runGame(args, &usage) ? usage.ru_maxrss : -1;
 }
 
 void BM_SoakEndlessBoards(benchmark::State& state) {

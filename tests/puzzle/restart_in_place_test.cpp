@@ -12,20 +12,13 @@
 #include "screens/buttons/button_actions.h"
 #include "screens/scene.h"
 #include "screens/ui/ui_kit.h"
+#include "board_fixture.h"
 #include "support/harness.h"
 
 namespace {
 
-struct RestartInPlace : ::testing::Test {
-    Harness h;
-    SaveLevelInformation* store = nullptr;
-
-    void SetUp() override {
-        art::registerAll();
-        h.createRunWide();
-        store = SaveLevelInformation::find();
-        ASSERT_NE(store, nullptr);
-    }
+// The board fixture's run and store; each case makes its own level current.
+struct RestartInPlace : BoardFixture {
     // The restart button of the top bar, or the one in the pause popup.
     void restart(bool fromPausePopup) {
         if (fromPausePopup) {
