@@ -1,6 +1,5 @@
 #include "engine/net/http_get.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -24,6 +23,7 @@ namespace engine::net {
 // (frame) thread. A frame with nothing to do costs one flag read, so a
 // request in flight does not slow the frame loop.
 struct HttpGet::Handles {
+    const Curl* curl = nullptr;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -142,30 +142,36 @@ struct HttpGet::Handles {
 };
 
 HttpGet::HttpGet(const std::string& url, Options options) : h_(std::make_unique<Handles>()), options_(options) {
-    ensureCurl();
-    h_->multi = curl_multi_init();
-    h_->easy = curl_easy_init();
+    h_->curl = ensureCurl();
+    if (!h_->curl) {
+        outcome_ = Outcome::ConnectionError;
+        error_ = unavailableReason();
+        return;
+    }
+    const Curl& curl = *h_->curl;
+    h_->multi = curl.multi_init();
+    h_->easy = curl.easy_init();
     if (!h_->multi || !h_->easy || ::pipe2(h_->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         outcome_ = Outcome::ConnectionError;
         error_ = "cannot set up the HTTP client";
         return;
     }
     CURL* e = h_->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    restrictToWeb(e);
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpGet::onData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, h_->errorText);
-    curl_multi_setopt(h_->multi, CURLMOPT_SOCKETFUNCTION, &Handles::onSocket);
-    curl_multi_setopt(h_->multi, CURLMOPT_SOCKETDATA, h_.get());
-    curl_multi_setopt(h_->multi, CURLMOPT_TIMERFUNCTION, &Handles::onTimer);
-    curl_multi_setopt(h_->multi, CURLMOPT_TIMERDATA, h_.get());
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+    restrictToWeb(curl, e);
+    curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects);
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpGet::onData);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, h_->errorText);
+    curl.multi_setopt(h_->multi, CURLMOPT_SOCKETFUNCTION, &Handles::onSocket);
+    curl.multi_setopt(h_->multi, CURLMOPT_SOCKETDATA, h_.get());
+    curl.multi_setopt(h_->multi, CURLMOPT_TIMERFUNCTION, &Handles::onTimer);
+    curl.multi_setopt(h_->multi, CURLMOPT_TIMERDATA, h_.get());
     h_->watcher = std::thread([h = h_.get()] { h->watchLoop(); });
-    curl_multi_add_handle(h_->multi, e);  // sets the first timer: the transfer starts at the next poll
+    curl.multi_add_handle(h_->multi, e);  // sets the first timer: the transfer starts at the next poll
 }
 
 HttpGet::~HttpGet() {
@@ -178,9 +184,9 @@ HttpGet::~HttpGet() {
         h_->nudge();
         h_->watcher.join();
     }
-    if (h_->multi && h_->easy) curl_multi_remove_handle(h_->multi, h_->easy);
-    if (h_->easy) curl_easy_cleanup(h_->easy);
-    if (h_->multi) curl_multi_cleanup(h_->multi);
+    if (h_->multi && h_->easy) h_->curl->multi_remove_handle(h_->multi, h_->easy);
+    if (h_->easy) h_->curl->easy_cleanup(h_->easy);
+    if (h_->multi) h_->curl->multi_cleanup(h_->multi);
     for (int fd : h_->wake)
         if (fd >= 0) ::close(fd);
 }
@@ -221,11 +227,11 @@ bool HttpGet::poll() {
             auto it = h.watch.find(r.socket);
             current = it != h.watch.end() && it->second.registration == r.registration;
         }
-        if (current) curl_multi_socket_action(h.multi, r.socket, r.mask, &running);
+        if (current) h.curl->multi_socket_action(h.multi, r.socket, r.mask, &running);
     }
-    if (fired) curl_multi_socket_action(h.multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    if (fired) h.curl->multi_socket_action(h.multi, CURL_SOCKET_TIMEOUT, 0, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(h.multi, &left)) {
+    while (CURLMsg* msg = h.curl->multi_info_read(h.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURLcode code = msg->data.result;
         if (overflow_) {
@@ -234,10 +240,10 @@ bool HttpGet::poll() {
             body_.clear();
         } else if (code != CURLE_OK) {
             outcome_ = Outcome::ConnectionError;
-            error_ = h.errorText[0] ? h.errorText : curl_easy_strerror(code);
+            error_ = h.errorText[0] ? h.errorText : h.curl->easy_strerror(code);
         } else {
             outcome_ = Outcome::Reply;
-            curl_easy_getinfo(h.easy, CURLINFO_RESPONSE_CODE, &status_);
+            h.curl->easy_getinfo(h.easy, CURLINFO_RESPONSE_CODE, &status_);
         }
         return true;
     }
