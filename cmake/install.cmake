@@ -1,5 +1,6 @@
 # Install rules and the Debian package. `cmake --install build --prefix P`
-# puts the game and the level tool in P/bin, the desktop entry, the icons
+# puts the game and the level tool in P/bin, the game's window module in
+# P/lib/.../tessaline, the desktop entry, the icons
 # (rendered from the game's own art by the freshly built game), the AppStream
 # metainfo and the man page under P/share. `cpack -G DEB` in the build folder
 # packs the same tree, its dependencies computed from the binaries.
@@ -26,6 +27,8 @@ configure_file(dist/${TESSALINE_APP_ID}.metainfo.xml.in
 configure_file(dist/tessaline.6 ${CMAKE_CURRENT_BINARY_DIR}/dist/tessaline.6 @ONLY)
 
 install(TARGETS tessaline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window module, where the game looks for it from its own folder.
+install(TARGETS tessaline-window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tessaline)
 if(TARGET tessaline-tools)
   install(TARGETS tessaline-tools RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

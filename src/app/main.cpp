@@ -20,6 +20,10 @@
 #include "engine/backend/headless.h"
 #include "engine/events/event_delivery.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "engine/backend/window_module.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/sdl/module_entry.h"
+#endif
 #include "engine/backend/web/page_bridge.h"
 #include "engine/folder_lock.h"
 #include "engine/runtime.h"
@@ -72,9 +76,12 @@ int runHeadless(engine::Runtime& rt, const AppOptions& o) {
     return 0;
 }
 
+// The window backend of a run with a window (nullptr in a headless run).
+const engine::window_module::Entry* windowBackend = nullptr;
+
 // The window's dialog for a store that cannot be used at start.
 DamagedStoreChoice askInWindow(const std::string& message, bool offerMoveAside) {
-    switch (engine::sdl::askAboutStore(message, offerMoveAside)) {
+    switch (windowBackend->askAboutStore(message, offerMoveAside)) {
         case engine::sdl::StoreDialogChoice::MoveAside: return DamagedStoreChoice::MoveAside;
         case engine::sdl::StoreDialogChoice::Quit: return DamagedStoreChoice::Quit;
         case engine::sdl::StoreDialogChoice::NoDialog: break;
@@ -102,6 +109,17 @@ int main(int argc, char** argv) {
     }
     if (!o.iconFile.empty()) return writeIcon(o.iconFile, o.iconSize);
 
+#ifdef __EMSCRIPTEN__
+    engine::window_module::install(engine::sdl::linkedEntry());
+#endif
+    // Opened before anything that may need a dialog; a headless run never
+    // loads it.
+    if (!o.headless && !(windowBackend = engine::window_module::get())) {
+        std::fprintf(stderr, "tessaline: %s (--headless runs without a window)\n",
+                     engine::window_module::unavailableReason().c_str());
+        return 1;
+    }
+
     std::filesystem::path folder = dataFolderFor(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     // One running game per data folder: a second one would write its stale
     // copy of the progress over the first one's.
@@ -109,7 +127,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     const TellPlayer tellInWindow;
 #else
-    const TellPlayer tellInWindow = [](const std::string& sentence) { engine::sdl::showStartProblem(sentence); };
+    const TellPlayer tellInWindow = [](const std::string& sentence) { windowBackend->showStartProblem(sentence); };
 #endif
     if (!claimDataFolder(folder, lock, o.headless ? TellPlayer{} : tellInWindow, stderr)) return 1;
     // In the browser the player cannot reach the file: whatever is wrong with
@@ -152,7 +170,7 @@ int main(int argc, char** argv) {
         art::paintAppIcon(icon);
         window.iconPixels = icon.pixels();
         window.iconSize = kWindowIconSize;
-        code = engine::sdl::runWindow(rt, window);
+        code = windowBackend->runWindow(rt, window);
     }
     // Pending events (those of the last frames too) get two seconds to go
     // out; the rest stay for the next run. The last commit deletes the sent.

@@ -1,7 +1,8 @@
 # Installs the build into a fresh staging folder (DESTDIR, prefix /usr),
 # validates the desktop entry and the AppStream metainfo, checks that every
 # icon size is there, and starts the installed game headless from a folder
-# outside the source and build trees, up to the main menu.
+# outside the source and build trees, up to the main menu, then once more to
+# take a screenshot, which opens the installed window module.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -DSCRIPT=... -P check_install.cmake
 set(app_id com.corvanegames.Tessaline)
 file(REMOVE_RECURSE "${STAGE}")
@@ -62,4 +63,19 @@ execute_process(
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "installed game exited with ${rc}\n--- stdout\n${out}\n--- stderr\n${err}")
+endif()
+
+# A screenshot is drawn by the window module, which the installed game finds
+# in its library folder.
+file(GLOB module "${root}/lib/*/tessaline/tessaline-window.so" "${root}/lib/tessaline/tessaline-window.so")
+if(NOT module)
+  message(FATAL_ERROR "the window module is not installed under ${root}/lib")
+endif()
+file(WRITE "${outside}/shot.txt" "wait 1\nscreenshot ${outside}/shot.png\n")
+execute_process(
+  COMMAND "${root}/bin/tessaline" --headless --script "${outside}/shot.txt" --data-dir "${outside}/data2"
+  WORKING_DIRECTORY "${outside}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${outside}/shot.png")
+  message(FATAL_ERROR "installed game took no screenshot (exit ${rc})\n--- stdout\n${out}\n--- stderr\n${err}")
 endif()

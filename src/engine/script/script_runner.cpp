@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/backend/headless.h"
-#include "engine/backend/sdl/sdl_app.h"
+#include "engine/backend/window_module.h"
 #include "engine/runtime.h"
 #include "engine/script/script_dump.h"
 #include "engine/script/script_extensions.h"
@@ -95,7 +95,12 @@ unsigned long long soundSerial(Runtime& rt) { return rt.soundsDropped() + rt.sou
 
 ScriptRunner::ScriptRunner(Runtime& rt, std::ostream& out, std::ostream& err) : rt_(rt), out_(out), err_(err) {
     screenshot_ = [](Runtime& r, const std::string& path) {
-        return sdl::renderScreenshot(r, r.camera().pixelWidth(), r.camera().pixelHeight(), path);
+        const window_module::Entry* backend = window_module::get();
+        if (!backend) {
+            Log::info("screenshot not taken: " + window_module::unavailableReason());
+            return false;
+        }
+        return backend->renderScreenshot(r, r.camera().pixelWidth(), r.camera().pixelHeight(), path);
     };
     logSink_ = Log::addSink([this](const LogLine& line) {
         logSinceDump_.push_back(line.text);

@@ -4,10 +4,6 @@
 #include "theme/audio/music_track.h"
 
 void MusicPlayerManager::Awake() {
-    // The run's own music, from the run's seed (no numbers are drawn from the
-    // game's random source for it). It is rendered on a worker from here and
-    // taken on first play, so the first frame does not wait for it.
-    if (!ambientSound) prepareMusicTrack(runtime().random().seedValue());
     auto* source = getComponent<engine::AudioSource>();
     if (source) {
         source->clip = ambientSound;
@@ -17,6 +13,16 @@ void MusicPlayerManager::Awake() {
         if (auto* store = SaveLevelInformation::find()) source->setVolume(store->musicVolumeStatus);
     }
     gameObject().markSurvivesScreenChange();
+}
+
+void MusicPlayerManager::Update() {
+    // The run's own music, from the run's seed (no numbers are drawn from the
+    // game's random source for it). Its worker starts once the first frame
+    // is out, so the first frame neither waits for it nor shares the machine
+    // with it; the track is taken on first play, long after.
+    if (trackRequested_ || runtime().frameCount() < 2) return;
+    trackRequested_ = true;
+    if (!ambientSound) prepareMusicTrack(runtime().random().seedValue());
 }
 
 void MusicPlayerManager::playMusic() {

@@ -9,9 +9,13 @@ public:
     engine::AudioClipRef ambientSound;
 
     void Awake() override;
+    void Update() override;
     void playMusic();
     void stopMusic();
 
     // playMusic on the object tagged "MusicPlayer", when there is one.
     static void playOnRunWideObject(engine::Runtime& rt);
+
+private:
+    bool trackRequested_ = false;
 };
