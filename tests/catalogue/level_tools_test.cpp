@@ -97,6 +97,26 @@ TEST(LevelTools, ExtraWalksLeaveAnUncrowdedPlaceAsItWas) {
     EXPECT_EQ(more->level.solutionText(), plain->level.solutionText());
 }
 
+// With hardestWithin the same walks are made, and of those with few enough
+// covering paths the hardest is kept.
+TEST(LevelTools, HardestWithinKeepsTheHardestOfTheTightWalks) {
+    const devtools::SlotShape shape = devtools::slotShape(4, 10);  // 10 x 8
+    devtools::GeneratorEffort plainEffort{6, 0, 0, 2000};
+    plainEffort.exactCounts = true;
+    plainEffort.tighteningSteps = 3000;
+    devtools::GeneratorEffort hardEffort = plainEffort;
+    hardEffort.hardestWithin = devtools::kSolutionCountCap;
+    devtools::RandomSource first(21), second(21);
+    const auto plain = devtools::generateLevel(shape, 16, plainEffort, false, first);
+    const auto hard = devtools::generateLevel(shape, 16, hardEffort, false, second);
+    ASSERT_TRUE(plain && hard);
+    ASSERT_LT(plain->solutions, devtools::kSolutionCountCap);
+    // For this seed a walk with more paths than the plain pick is harder.
+    EXPECT_GT(hard->difficulty.score, plain->difficulty.score);
+    EXPECT_LE(hard->solutions, devtools::kSolutionCountCap);
+    EXPECT_TRUE(isCoveringWalk(hard->level.solution, 10, 8, 64));
+}
+
 // The verifier must notice each kind of damage to otherwise good content.
 TEST(LevelTools, VerifierReportsDamagedContent) {
     const devtools::CatalogueTexts good = devtools::builtInCatalogue();

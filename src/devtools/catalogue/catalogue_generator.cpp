@@ -47,12 +47,50 @@ int segmentStart(int world, int levelIndex) {
 // and not only within each.
 bool drawsFromPool(int world) { return world == 2 || world == 3 || world == 7; }
 
-// Blocked counts go round the allowed range along each run of equal shapes,
-// so every count of the range occurs.
+bool lastOfSegment(int world, int slot) {
+    return slot + 1 == kLevelsPerWorld || segmentStart(world, slot + 1) != segmentStart(world, slot);
+}
+
+// Boards with few blocked cells keep thousands of covering paths whatever
+// the walk, so in worlds 6 and 7 the places take the upper part of their
+// shape's blocked range: from a quarter of the way up in world 6, from
+// half way in world 7.
+int lowestRegularBlocked(int world, const SlotShape& shape) {
+    const int span = shape.maxBlocked - shape.minBlocked + 1;
+    if (world == 7) return shape.minBlocked + span / 2;
+    if (world == 6) return shape.minBlocked + span / 4;
+    return shape.minBlocked;
+}
+
+// Where the places skip the low end, the world must still span the range
+// ends of its shapes that are its own (fewest and most blocked cells, fewest
+// and most open cells): the last place of such a shape takes its fewest
+// blocked cells, and in a world drawn from a pool (where a count can be
+// left out) the place before it takes its most. Nothing for other places.
+std::optional<int> rangeEndFor(int world, int slot) {
+    const SlotShape shape = slotShape(world, slot);
+    if (lowestRegularBlocked(world, shape) == shape.minBlocked) return std::nullopt;
+    const WorldRanges ranges = worldRanges(world);
+    if (lastOfSegment(world, slot)) {
+        if (shape.minBlocked == ranges.minBlocked || shape.cells() - shape.minBlocked == ranges.maxOpen)
+            return shape.minBlocked;
+    } else if (drawsFromPool(world) && lastOfSegment(world, slot + 1)) {
+        if (shape.maxBlocked == ranges.maxBlocked || shape.cells() - shape.maxBlocked == ranges.minOpen)
+            return shape.maxBlocked;
+    }
+    return std::nullopt;
+}
+
+// Blocked counts go round the allowed range (from lowestRegularBlocked up)
+// along each run of equal shapes, so every count of it occurs; the range
+// ends skipped that way stand at their own places (rangeEndFor).
 int blockedCountFor(const Job& job) {
     const SlotShape shape = slotShape(job.world, job.slot);
-    const int span = shape.maxBlocked - shape.minBlocked + 1;
-    return shape.minBlocked + (job.slot - segmentStart(job.world, job.slot) + job.variant) % span;
+    if (job.variant == 0)
+        if (const auto end = rangeEndFor(job.world, job.slot)) return *end;
+    const int lowest = lowestRegularBlocked(job.world, shape);
+    const int span = shape.maxBlocked - lowest + 1;
+    return lowest + (job.slot - segmentStart(job.world, job.slot) + job.variant) % span;
 }
 
 bool withinTextLimits(const CatalogueLevel& level) {
@@ -133,11 +171,18 @@ GeneratedWorld assembleWorld(int world, std::vector<std::vector<GeneratedLevel>>
         }
         std::vector<GeneratedLevel> pool;
         for (int slot = from; slot < end; ++slot)
-            for (GeneratedLevel& c : candidates[slot]) pool.push_back(std::move(c));
+            for (std::size_t k = rangeEndFor(world, slot) ? 1 : 0; k < candidates[slot].size(); ++k)
+                pool.push_back(std::move(candidates[slot][k]));
+        std::size_t taken = 0;
         for (int slot = from; slot < end; ++slot) {
+            // A place that keeps a range end keeps its own candidate.
+            if (rangeEndFor(world, slot)) {
+                levels[slot] = std::move(candidates[slot].front());
+                continue;
+            }
             const double target = all[static_cast<std::size_t>(std::lround(
                 static_cast<double>(slot) / (kLevelsPerWorld - 1) * static_cast<double>(all.size() - 1)))];
-            levels[slot] = drawsFromPool(world) ? takeClosest(pool, target) : std::move(pool[slot - from]);
+            levels[slot] = drawsFromPool(world) ? takeClosest(pool, target) : std::move(pool[taken++]);
         }
         std::stable_sort(levels.begin() + from, levels.begin() + end, easierThan);
         i = end;
@@ -172,28 +217,17 @@ GeneratorEffort effortFor(int world, int levelIndex) {
     if (world == 0 && levelIndex < 5) return {12, 0, 0, 2000, true};  // the gentle opening
     if (world == 0) return {2, 2000, 6000, 2000};
     if (world <= 3) return {3, 3000, 40000, 2000};
-    // On the large boards small changes rarely lower the count; many
-    // independent walks do better, and places whose first walks all reach
-    // the solution-count cap get more of them. Up to 102 open cells, walks
-    // also shed their switches round 2 x 3 blocks. Counts are exact here
-    // (puzzle::boundedPathCount). Worlds 4 and 5 spend 30 counted changes per
-    // walk; in world 6 walks do better than changes, so it tries 160 of them;
-    // on world 7's boards counts run to millions, where neither changes nor
-    // more walks bring them under the cap in the time, so it keeps its walks.
-    GeneratorEffort effort{16, 3000, 0, 2000};
+    // On the large boards each walk is first tightened (tightenWalk places
+    // its blocked cells on purpose), then counted exactly
+    // (puzzle::boundedPathCount) and changed where that does not raise the
+    // count; places whose first walks all reach the count cap get more walks.
+    // Of the walks with at most 4 covering paths the hardest is kept.
+    GeneratorEffort effort{8, 0, 0, 2000};
     effort.exactCounts = true;
-    if (world <= 5) {
-        effort.candidates = 48;
-        effort.wideSwitches = true;
-        effort.extraCandidates = 144;
-        effort.countSteps = 30;
-    } else if (world == 6) {
-        effort.candidates = 160;
-        effort.wideSwitches = true;
-        effort.extraCandidates = 160;
-    } else {
-        effort.extraCandidates = 16;
-    }
+    effort.tighteningSteps = 30000;
+    effort.countSteps = 10;
+    effort.extraCandidates = 8;
+    effort.hardestWithin = 4;
     return effort;
 }
 

@@ -7,6 +7,7 @@
 #include "devtools/catalogue/random_walk.h"
 #include "devtools/catalogue/walk_freedom.h"
 #include "devtools/catalogue/walk_switches.h"
+#include "devtools/catalogue/walk_tightening.h"
 #include "puzzle/search/covering_path_search.h"
 
 namespace devtools {
@@ -46,6 +47,8 @@ public:
     std::optional<Candidate> climb(int openCount) {
         Candidate c;
         c.walk = randomWalk(shape_.rows, shape_.columns, openCount, openCount * openCount, random_);
+        if (effort_.tighteningSteps > 0)
+            tightenWalk(c.walk, shape_.rows, shape_.columns, effort_.tighteningSteps, random_);
         c.freedom = freedomOf(c.walk);
         // First the cheap signs of other covering paths…
         for (int step = 0; step < effort_.freedomSteps && c.freedom > 0; ++step) {
@@ -100,6 +103,7 @@ public:
 
 private:
     int freedomOf(const std::vector<int>& walk) const {
+        if (effort_.tighteningSteps > 0) return walkLooseness(walk, shape_.rows, shape_.columns);
         const int freedom = walkFreedom(walk, shape_.rows, shape_.columns);
         return effort_.wideSwitches ? freedom + walkSwitches(walk, shape_.rows, shape_.columns) : freedom;
     }
@@ -140,6 +144,7 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
     CandidateClimber climber(shape, effort, random);
     std::optional<Candidate> best;
     std::optional<GeneratedLevel> easiest;
+    std::optional<GeneratedLevel> hardest;
     auto stillCrowded = [&] { return !best || best->solutions >= kSolutionCountCap; };
     for (int i = 0; i < effort.candidates || (i < effort.candidates + effort.extraCandidates && stillCrowded());
          ++i) {
@@ -148,11 +153,16 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
         if (effort.preferEasy) {
             GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath, effort.exactCounts);
             if (!easiest || assessed.difficulty.score < easiest->difficulty.score) easiest = std::move(assessed);
-        } else if (!best || c->rank() < best->rank()) {
-            best = std::move(c);
+            continue;
         }
+        if (c->solutions <= effort.hardestWithin) {
+            GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath, effort.exactCounts);
+            if (!hardest || assessed.difficulty.score > hardest->difficulty.score) hardest = std::move(assessed);
+        }
+        if (!best || c->rank() < best->rank()) best = std::move(c);
     }
     if (effort.preferEasy) return easiest;
+    if (hardest) return hardest;
     if (!best) return std::nullopt;
     return assessLevel(levelOf(*best, shape), useSearchPath, effort.exactCounts);
 }

@@ -31,6 +31,13 @@ struct GeneratorEffort {
     // With exact counts, walks at or above the cap are counted up to this
     // many, so that the climb can tell them apart.
     std::uint64_t climbCeiling = 64;
+    // Walk moves spent first on placing the blocked cells on purpose
+    // (tightenWalk); with them, walkLooseness replaces walkFreedom as the
+    // measure of local freedom throughout.
+    int tighteningSteps = 0;
+    // Of the walks with at most this many covering paths, the one of highest
+    // difficulty is kept; 0 (or no such walk): the one of fewest paths.
+    std::uint64_t hardestWithin = 0;
 };
 
 // Solutions are counted up to this many, with at most kCountNodeLimit
