@@ -93,6 +93,18 @@ int blockedCountFor(const Job& job) {
     return lowest + (job.slot - segmentStart(job.world, job.slot) + job.variant) % span;
 }
 
+// The places that keep a shape's fewest blocked cells hold the loosest
+// boards of their world: many more walks, each tightened longer, and counts
+// told apart up to 1,001, so that the walk kept has the fewest paths even
+// where every walk has more than the cap of 64.
+GeneratorEffort fewestBlockedEffort(GeneratorEffort effort) {
+    effort.candidates = 40;
+    effort.extraCandidates = 24;
+    effort.tighteningSteps = 200000;
+    effort.climbCeiling = 1001;
+    return effort;
+}
+
 bool withinTextLimits(const CatalogueLevel& level) {
     return level.levelText().size() <= kLongestLevelText && level.solutionText().size() <= kLongestSolutionText;
 }
@@ -106,7 +118,8 @@ GeneratedLevel runJob(const Job& job, std::uint64_t seed) {
         }
     }
     const SlotShape shape = slotShape(job.world, job.slot);
-    const GeneratorEffort effort = effortFor(job.world, job.slot);
+    GeneratorEffort effort = effortFor(job.world, job.slot);
+    if (job.variant == 0 && rangeEndFor(job.world, job.slot) == shape.minBlocked) effort = fewestBlockedEffort(effort);
     for (std::uint64_t attempt = 0;; ++attempt) {
         RandomSource random(RandomSource::derive(seed, job.world + 1, job.slot + 1 + 1000 * job.variant, attempt));
         auto level = generateLevel(shape, blockedCountFor(job), effort, useSearchPath, random);
@@ -221,13 +234,19 @@ GeneratorEffort effortFor(int world, int levelIndex) {
     // its blocked cells on purpose), then counted exactly
     // (puzzle::boundedPathCount) and changed where that does not raise the
     // count; places whose first walks all reach the count cap get more walks.
-    // Of the walks with at most 4 covering paths the hardest is kept.
-    GeneratorEffort effort{8, 0, 0, 2000};
+    // Of the walks with at most 4 covering paths (8 from world 5 on) the
+    // hardest is kept; later worlds try more walks, so that they come out
+    // harder as well as tight.
+    GeneratorEffort effort{8, 0, 0, 100000};
     effort.exactCounts = true;
     effort.tighteningSteps = 30000;
     effort.countSteps = 10;
     effort.extraCandidates = 8;
     effort.hardestWithin = 4;
+    if (world >= 5) {
+        effort.candidates = world == 7 ? 12 : 16;
+        effort.hardestWithin = 8;
+    }
     return effort;
 }
 

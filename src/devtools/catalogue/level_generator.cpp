@@ -93,6 +93,10 @@ public:
         }
         puzzle::SearchLimits limits;
         limits.maxNodes = effort_.searchNodeLimit;
+        // With exact counts the walk itself is the stored solution; the search
+        // runs every check, as the game's solver does, and only refuses a walk
+        // that solver could not answer within the limit.
+        if (effort_.exactCounts) limits.checks = puzzle::PruningChecks::all();
         const std::vector<int> blocked = cellsOffWalk(c.walk, shape_.cells());
         const puzzle::SearchResult first =
             puzzle::searchCoveringPath(shape_.rows, shape_.columns, c.walk.front(), blocked, limits);
