@@ -94,13 +94,14 @@ int blockedCountFor(const Job& job) {
 }
 
 // The places that keep a shape's fewest blocked cells hold the loosest
-// boards of their world: many more walks, each tightened longer, and counts
-// told apart up to 1,001, so that the walk kept has the fewest paths even
-// where every walk has more than the cap of 64.
+// boards of their world: walks tightened 20 times longer, counts told apart
+// up to 1,001 (so that the walk kept has the fewest paths even where every
+// walk has more than the cap of 64), and up to 96 walks, until one has at
+// most 1,000 paths.
 GeneratorEffort fewestBlockedEffort(GeneratorEffort effort) {
-    effort.candidates = 40;
-    effort.extraCandidates = 24;
-    effort.tighteningSteps = 200000;
+    effort.candidates = 8;
+    effort.extraCandidates = 88;
+    effort.tighteningSteps = 600000;
     effort.climbCeiling = 1001;
     return effort;
 }

@@ -1,5 +1,6 @@
 #include "devtools/catalogue/level_generator.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -149,7 +150,9 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
     std::optional<Candidate> best;
     std::optional<GeneratedLevel> easiest;
     std::optional<GeneratedLevel> hardest;
-    auto stillCrowded = [&] { return !best || best->solutions >= kSolutionCountCap; };
+    // Walks counted above the cap (climbCeiling) are crowded only at that ceiling.
+    const std::uint64_t crowded = std::max(kSolutionCountCap, effort.climbCeiling);
+    auto stillCrowded = [&] { return !best || best->solutions >= crowded; };
     for (int i = 0; i < effort.candidates || (i < effort.candidates + effort.extraCandidates && stillCrowded());
          ++i) {
         std::optional<Candidate> c = climber.climb(shape.cells() - blockedCount);

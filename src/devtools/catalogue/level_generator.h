@@ -20,7 +20,8 @@ struct GeneratorEffort {
     // Counts the switches around 2 x 3 blocks (walkSwitches) as freedom too.
     bool wideSwitches = false;
     // Walks tried beyond `candidates` for as long as every one so far has
-    // kSolutionCountCap covering paths or more.
+    // kSolutionCountCap covering paths or more (climbCeiling or more when
+    // that is higher).
     int extraCandidates = 0;
     // Counts covering paths exactly (puzzle::boundedPathCount) instead of
     // within countingBudget states, and spends `countSteps` counted changes
