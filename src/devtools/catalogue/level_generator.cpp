@@ -7,7 +7,6 @@
 
 #include "devtools/catalogue/random_walk.h"
 #include "devtools/catalogue/walk_freedom.h"
-#include "devtools/catalogue/walk_switches.h"
 #include "devtools/catalogue/walk_tightening.h"
 #include "puzzle/search/covering_path_search.h"
 
@@ -109,8 +108,7 @@ public:
 private:
     int freedomOf(const std::vector<int>& walk) const {
         if (effort_.tighteningSteps > 0) return walkLooseness(walk, shape_.rows, shape_.columns);
-        const int freedom = walkFreedom(walk, shape_.rows, shape_.columns);
-        return effort_.wideSwitches ? freedom + walkSwitches(walk, shape_.rows, shape_.columns) : freedom;
+        return walkFreedom(walk, shape_.rows, shape_.columns);
     }
 
     // Covering paths of the walk's level, up to the cap; a count cut short

@@ -17,8 +17,6 @@ struct GeneratorEffort {
     std::uint64_t countingBudget = 60000;  // search states spent lowering the solution count
     std::uint64_t searchNodeLimit = 3000;  // a level whose first path takes more is refused
     bool preferEasy = false;               // keep the candidate of lowest difficulty instead
-    // Counts the switches around 2 x 3 blocks (walkSwitches) as freedom too.
-    bool wideSwitches = false;
     // Walks tried beyond `candidates` for as long as every one so far has
     // kSolutionCountCap covering paths or more (climbCeiling or more when
     // that is higher).
