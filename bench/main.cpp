@@ -5,11 +5,26 @@
 #include "engine/log.h"
 
 int climbBoardSets();
+void registerWholeCatalogueGeneration();
+
+namespace {
+
+// True when a --benchmark_filter argument names `name` (or part of it).
+bool filterNames(int argc, char** argv, const char* name) {
+    constexpr const char* kFilter = "--benchmark_filter=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFilter, std::strlen(kFilter)) == 0 && std::strstr(argv[i], name)) return true;
+    return false;
+}
+
+}  // namespace
 
 // BENCHMARK_MAIN, with the runtime log kept off the report.
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     if (argc == 2 && std::strcmp(argv[1], "--climb-boards") == 0) return climbBoardSets();
+    // The whole generation takes minutes: it runs only when the filter names it.
+    if (filterNames(argc, argv, "WholeCatalogueOnTwo")) registerWholeCatalogueGeneration();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -102,4 +102,31 @@ void BM_GenerateLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateLevel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(7);
 
+// The whole catalogue from seed 1 on two threads, as `catalogue generate`
+// makes the built-in content, and whether it came out equal to it.
+void BM_GenerateWholeCatalogueOnTwoThreads(benchmark::State& state) {
+    const devtools::CatalogueTexts builtIn = devtools::builtInCatalogue();
+    int sameWorlds = 0;
+    for (auto _ : state) {
+        const devtools::GeneratedCatalogue made = devtools::generateCatalogue({1, 2});
+        sameWorlds = 0;
+        for (int w = 0; w < devtools::kWorldCount; ++w) {
+            bool same = made[w].size() == builtIn.levels[w].size();
+            for (std::size_t i = 0; same && i < made[w].size(); ++i)
+                same = made[w][i].level.levelText() == builtIn.levels[w][i] &&
+                       made[w][i].level.solutionText() == builtIn.solutions[w][i];
+            sameWorlds += same;
+        }
+    }
+    state.counters["worlds_equal_to_built_in"] = sameWorlds;
+}
+
 }  // namespace
+
+// Registered only when asked for by name (it takes minutes).
+void registerWholeCatalogueGeneration() {
+    benchmark::RegisterBenchmark("BM_GenerateWholeCatalogueOnTwoThreads", BM_GenerateWholeCatalogueOnTwoThreads)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1);
+}
