@@ -61,11 +61,9 @@ const Entry* open(std::string& why) {
         }
         using EntryFunction = const Entry* (*)();
         auto entry = reinterpret_cast<EntryFunction>(dlsym(module, kEntrySymbol));
-        if (!entry || !entry()) {
-            why = "the window module " + path.string() + " has no entry table";
-            return nullptr;
-        }
-        return entry();  // the module stays open for the rest of the run
+        const Entry* table = entry ? entry() : nullptr;
+        if (!table) why = "the window module " + path.string() + " has no entry table";
+        return table;  // the module stays open for the rest of the run
     }
     why = "the window module " + paths.back().string() + " is missing";
     return nullptr;
