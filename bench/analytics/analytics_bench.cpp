@@ -14,7 +14,7 @@
 #include "engine/backend/headless.h"
 #include "engine/events/event_client.h"
 #include "engine/runtime.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_wide.h"
 
 namespace {

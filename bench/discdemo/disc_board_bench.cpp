@@ -11,7 +11,7 @@
 #include "discdemo/flow/gameplay_manager.h"
 #include "engine/backend/headless.h"
 #include "engine/runtime.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_wide.h"
 
 namespace {

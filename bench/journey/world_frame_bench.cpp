@@ -5,7 +5,7 @@
 #include "engine/backend/headless.h"
 #include "engine/runtime.h"
 #include "progress/save_level_information.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_wide.h"
 
 namespace {

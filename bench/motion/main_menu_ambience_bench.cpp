@@ -8,7 +8,7 @@
 #include "engine/draw_list.h"
 #include "engine/runtime.h"
 #include "motion/ambient/random_rotator.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_wide.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/runtime.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_wide.h"
 
 namespace {

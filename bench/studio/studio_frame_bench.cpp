@@ -8,8 +8,8 @@
 #include "engine/draw_list.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
+#include "scene/scene.h"
 #include "screens/dot_studio/dot_studio_manager.h"
-#include "screens/scene.h"
 #include "startup/run_wide.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "engine/folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/script/script_runner.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_options.h"
 
 namespace {

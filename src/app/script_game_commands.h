@@ -6,7 +6,7 @@
 #include "engine/backend/headless.h"
 #include "engine/runtime.h"
 #include "engine/script/script_extensions.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 
 // The scripted-session commands that need the game: entering a screen goes
 // through the game's screen history (so the "Opening :" line and the previous

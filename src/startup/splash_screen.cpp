@@ -2,7 +2,7 @@
 #include "art/art.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_options.h"
 #include "startup/run_wide.h"
 #include "startup/splash_screen_manager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/runtime.h"
 #include "progress/stored_ranges.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "theme/flux.h"
 
 using engine::EndOfFrame;

@@ -8,8 +8,8 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "progress/save_level_information.h"
-#include "screens/scene.h"
-#include "screens/tags.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "theme/constants.h"
 
 namespace {

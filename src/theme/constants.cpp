@@ -2,7 +2,7 @@
 
 #include "engine/errors.h"
 #include "engine/runtime.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 
 namespace {
 constexpr engine::Color studio(float r, float g, float b) { return {r, g, b, 255}; }

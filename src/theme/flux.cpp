@@ -5,7 +5,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
-#include "screens/tags.h"
+#include "scene/tags.h"
 #include "theme/night_aware.h"
 #include "theme/night_tint.h"
 

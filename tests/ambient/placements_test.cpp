@@ -10,10 +10,10 @@
 #include "motion/ambient/zoom_in_out.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 #include "screens/ui/ui_kit.h"
-#include "theme/flux.h"
 #include "support/harness.h"
+#include "theme/flux.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // matching rule, the quarter turn, the win check and the star budgets.
 #include <cmath>
 
-#include "discdemo/levels/level_config.h"
-#include "discdemo/board/disc_manager.h"
 #include "disc_fixture.h"
-#include "screens/provider.h"
+#include "discdemo/board/disc_manager.h"
+#include "discdemo/levels/level_config.h"
+#include "scene/provider.h"
 
 namespace {
 

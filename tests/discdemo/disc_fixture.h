@@ -8,7 +8,7 @@
 #include "discdemo/board/disc_manager.h"
 #include "discdemo/board/grid_creator.h"
 #include "discdemo/flow/gameplay_manager.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "support/harness.h"
 
 // The disc demo screen driven headless: enter it at a level index with a

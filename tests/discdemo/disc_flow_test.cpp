@@ -2,12 +2,12 @@
 // the completion moment, the back key and taps that must do nothing.
 #include "disc_fixture.h"
 #include "discdemo/flow/disc_completion_card.h"
+#include "discdemo/flow/random_rotator_spindra.h"
 #include "discdemo/flow/spindra_demo_tutorial.h"
 #include "discdemo/levels/level_config.h"
 #include "engine/errors.h"
-#include "discdemo/flow/random_rotator_spindra.h"
-#include "screens/buttons/links.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
+#include "theme/links/links.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
 #include "puzzle/catalogue/level_pool.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_options.h"
 #include "support/harness.h"
 

@@ -2,7 +2,7 @@
 
 #include "motion/ambient/zoom_in_out.h"
 #include "progress/save_level_information.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_tile_info.h"
 #include "screens/selection/world_name.h"

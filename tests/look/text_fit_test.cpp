@@ -14,8 +14,8 @@
 #include "art/art.h"
 #include "backend/png_reader.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "scene/provider.h"
 #include "screens/dot_studio/dot_studio_manager.h"
-#include "screens/provider.h"
 #include "support/harness.h"
 #include "theme/design.h"
 

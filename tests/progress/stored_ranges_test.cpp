@@ -8,7 +8,7 @@
 #include "art/art.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/dot_style.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "support/harness.h"
 
 namespace {

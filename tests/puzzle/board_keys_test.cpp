@@ -1,8 +1,8 @@
 // Keyboard play and the undo button on the board: every key goes through the
 // same rules as the touch it stands for.
 #include "board_fixture.h"
+#include "scene/scene.h"
 #include "screens/board/undo_hold.h"
-#include "screens/scene.h"
 
 namespace {
 

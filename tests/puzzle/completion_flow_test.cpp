@@ -1,10 +1,10 @@
+#include "analytics/clients/analytics_client.h"
 #include "analytics/level_stats/level_stats.h"
 #include "board_fixture.h"
 #include "engine/registry.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "puzzle/ads/ads_controller.h"
-#include "analytics/clients/analytics_client.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_options.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include "analytics/clients/analytics_client.h"
 #include "art/art.h"
+#include "board_fixture.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
+#include "scene/scene.h"
 #include "screens/buttons/button_actions.h"
-#include "screens/scene.h"
 #include "screens/ui/ui_kit.h"
-#include "board_fixture.h"
 #include "support/harness.h"
 
 namespace {

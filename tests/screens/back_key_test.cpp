@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "progress/save_level_information.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
 #include "support/harness.h"
 
 namespace {

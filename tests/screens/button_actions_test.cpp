@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "progress/save_level_information.h"
-#include "screens/buttons/button_actions.h"
 #include "analytics/clients/analytics_client.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
+#include "progress/save_level_information.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
+#include "screens/buttons/button_actions.h"
 #include "screens/ui/ui_kit.h"
 #include "support/harness.h"
 #include "theme/constants.h"

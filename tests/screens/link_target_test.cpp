@@ -2,12 +2,12 @@
 
 #include "engine/render.h"
 #include "screens/buttons/button_actions.h"
-#include "screens/buttons/link_target.h"
 #include "screens/ui/link_button_state.h"
 #include "screens/ui/press_feedback.h"
 #include "screens/ui/ui_kit.h"
 #include "support/harness.h"
 #include "theme/flux.h"
+#include "theme/links/link_target.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/errors.h"
 #include "engine/runtime.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
 #include "screens/dont_destroy.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
 #include "support/harness.h"
 
 namespace {

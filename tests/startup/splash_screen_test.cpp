@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_options.h"
 #include "support/harness.h"
 

@@ -13,8 +13,8 @@
 #include "art/art.h"
 #include "engine/settings.h"
 #include "progress/save_level_information.h"
+#include "scene/scene.h"
 #include "screens/save_notice/save_problem_notice.h"
-#include "screens/scene.h"
 #include "support/harness.h"
 #include "support/store_files.h"
 

@@ -3,10 +3,10 @@
 // the studio's preview drawn by the same piece code.
 #include "progress/pref.h"
 #include "puzzle/board/board_generator.h"
+#include "puzzle/board/dot_studio_color.h"
 #include "puzzle/board/dot_style.h"
 #include "puzzle/board_fixture.h"
-#include "screens/dot_studio/dot_studio_color.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "screens/dot_studio/style_preview.h"
 #include "theme/constants.h"
 

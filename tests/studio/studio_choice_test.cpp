@@ -1,6 +1,6 @@
 // Choosing, saving and resetting a style on the studio, and paging by swipe
 // and by the arrow keys.
-#include "screens/tags.h"
+#include "scene/tags.h"
 #include "studio/studio_fixture.h"
 
 namespace {

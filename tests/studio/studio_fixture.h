@@ -6,8 +6,8 @@
 #include "art/art.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
+#include "scene/scene.h"
 #include "screens/dot_studio/dot_studio_manager.h"
-#include "screens/scene.h"
 #include "support/harness.h"
 
 // A run on the main menu (or another screen) from which the dot studio is

@@ -1,9 +1,9 @@
 // The studio's tiles: names, places, sprites and pages, at the window shapes
 // the look tests use; and the page dots and buttons on entry.
 #include "motion/utility_class.h"
+#include "scene/tags.h"
 #include "screens/dot_studio/dot_shape_grid_creator.h"
 #include "screens/selection/page_counter_manager.h"
-#include "screens/tags.h"
 #include "studio/studio_fixture.h"
 #include "theme/constants.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "startup/run_wide.h"
 
 Harness::Harness() { rt.camera().setViewport(540, 960); }

@@ -4,7 +4,7 @@
 
 #include "engine/errors.h"
 #include "progress/save_level_information.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "support/harness.h"
 #include "theme/color_config.h"
 #include "theme/color_setter.h"

@@ -2,8 +2,8 @@
 
 #include "engine/runtime.h"
 #include "progress/pref.h"
-#include "screens/provider.h"
-#include "screens/tags.h"
+#include "scene/provider.h"
+#include "scene/tags.h"
 #include "support/harness.h"
 #include "theme/flux.h"
 

@@ -2,7 +2,7 @@
 
 #include "art/art.h"
 #include "progress/pref.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "support/harness.h"
 #include "theme/flux.h"
 

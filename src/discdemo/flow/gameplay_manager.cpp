@@ -6,11 +6,11 @@
 #include "discdemo/flow/disc_completion_card.h"
 #include "discdemo/levels/level_config.h"
 #include "progress/pref.h"
-#include "screens/buttons/link_target.h"
-#include "screens/buttons/links.h"
-#include "screens/buttons/name.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
+#include "scene/object_names.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
+#include "theme/links/link_target.h"
+#include "theme/links/links.h"
 
 namespace {
 // The turn tick and the win are interface sounds: they follow the "UI"

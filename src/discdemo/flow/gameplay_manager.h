@@ -3,7 +3,7 @@
 
 #include "engine/audio.h"
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
 
 class Brain;
 

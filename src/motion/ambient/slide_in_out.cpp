@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "motion/ambient/menu_item_information.h"
-#include "screens/board/generator.h"
+#include "motion/ambient/underline_arrivals.h"
 
 namespace {
 
@@ -88,5 +88,5 @@ void SlideInOut::arrived() {
     movementEnabled = false;
     if (!gameObject().findChild("UnderLine")) return;
     engine::Log::info(gameObject().tag);
-    if (Generator* generator = Generator::find(runtime())) generator->UnderLineGenerated();
+    if (UnderlineArrivals* listener = UnderlineArrivals::find(runtime())) listener->UnderLineGenerated();
 }

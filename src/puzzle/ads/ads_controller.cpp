@@ -1,7 +1,6 @@
 #include "puzzle/ads/ads_controller.h"
 
 #include "engine/runtime.h"
-#include "puzzle/ads/house_ad_card.h"
 #include "startup/run_options.h"
 
 namespace {
@@ -12,6 +11,13 @@ engine::ResetRegistration resetAds([] {
 });
 }  // namespace
 
+AdsController::CardShower& AdsController::cardShower() {
+    // A function-local value: installers run from static initialisers of
+    // other files, in an order the language leaves open.
+    static CardShower shower;
+    return shower;
+}
+
 AdsController& AdsController::instance() {
     if (!theInstance) theInstance = new AdsController();
     return *theInstance;
@@ -19,15 +25,15 @@ AdsController& AdsController::instance() {
 
 void AdsController::ShowInterstitialAd(std::function<void()> callback) {
     ++interstitialsRequested;
-    if (!RunOptions::adsEnabled || !engine::Runtime::hasCurrent()) {
+    if (!RunOptions::adsEnabled || !engine::Runtime::hasCurrent() || !cardShower()) {
         if (callback) callback();
         return;
     }
-    HouseAdCard::show(engine::Runtime::current(), std::move(callback));
+    cardShower()(engine::Runtime::current(), std::move(callback));
 }
 
 void AdsController::ShowRewardedAd() {
     ++rewardedRequested;
-    if (!RunOptions::adsEnabled || !engine::Runtime::hasCurrent()) return;
-    HouseAdCard::show(engine::Runtime::current(), nullptr);
+    if (!RunOptions::adsEnabled || !engine::Runtime::hasCurrent() || !cardShower()) return;
+    cardShower()(engine::Runtime::current(), nullptr);
 }

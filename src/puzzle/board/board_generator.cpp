@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "motion/ambient/random_rotator.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/brain_of_game.h"
-#include "motion/ambient/random_rotator.h"
 #include "puzzle/board/tile_info.h"
 #include "puzzle/board/tutorial_steps.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 
 namespace {
 engine::ResetRegistration resetTutorial([] { BoardGenerator::tutorialLevel = -1; });

@@ -13,9 +13,9 @@
 #include "puzzle/board/player_touch_effect.h"
 #include "puzzle/board/tile_info.h"
 #include "puzzle/board/tutorial_steps.h"
-#include "screens/buttons/link_target.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
+#include "theme/links/link_target.h"
 
 namespace {
 engine::ResetRegistration resetStatics([] {

@@ -1,14 +1,14 @@
 // What happens once the path covers every open cell, and the step to the
 // next level.
-#include "engine/errors.h"
 #include "analytics/attribution/kochava_integration.h"
 #include "analytics/level_stats/level_stats.h"
+#include "engine/errors.h"
 #include "progress/save_level_information.h"
 #include "progress/stored_ranges.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
 
 void BrainOfGame::WonLogic() { startCoroutine(completionRoutine()); }
 

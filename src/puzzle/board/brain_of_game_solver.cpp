@@ -8,7 +8,7 @@
 #include "puzzle/board/tile_info.h"
 #include "puzzle/catalogue/solution_pool.h"
 #include "puzzle/search/covering_path_search.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 
 void BrainOfGame::FillGraph(const TileInfo& tile) {
     if (tile.isBlock) return;

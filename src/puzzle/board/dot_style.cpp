@@ -1,7 +1,7 @@
 #include "puzzle/board/dot_style.h"
 
 #include "progress/pref.h"
-#include "screens/dot_studio/dot_studio_color.h"
+#include "puzzle/board/dot_studio_color.h"
 #include "theme/constants.h"
 
 namespace dot_style {

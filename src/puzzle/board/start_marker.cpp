@@ -5,7 +5,7 @@
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/brain_of_game.h"
 #include "puzzle/board/dot_style.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "theme/board_palette.h"
 
 void StartMarker::Start() {

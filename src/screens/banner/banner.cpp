@@ -3,10 +3,10 @@
 #include "analytics/events/analytics_tracker.h"
 #include "engine/runtime.h"
 #include "progress/pref.h"
+#include "scene/object_names.h"
 #include "screens/buttons/button_actions.h"
-#include "screens/buttons/link_target.h"
-#include "screens/buttons/links.h"
-#include "screens/buttons/name.h"
+#include "theme/links/link_target.h"
+#include "theme/links/links.h"
 
 namespace {
 engine::ResetRegistration resetBannerCount([] { Banner::bannerRequestCounter = 0; });

@@ -1,8 +1,8 @@
 #include "screens/banner/banner_card.h"
 
+#include "scene/object_names.h"
+#include "scene/tags.h"
 #include "screens/banner/banner.h"
-#include "screens/buttons/name.h"
-#include "screens/tags.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"

@@ -1,9 +1,9 @@
 #include "screens/board/board_key_input.h"
 
 #include "puzzle/board/brain_of_game.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "screens/input/input_manager.h"
-#include "screens/scene.h"
-#include "screens/tags.h"
 
 namespace {
 

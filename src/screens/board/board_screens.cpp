@@ -4,15 +4,15 @@
 #include "engine/runtime.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "puzzle/board/board_generator.h"
+#include "scene/provider.h"
 #include "screens/board/board_framing.h"
 #include "screens/board/board_screen.h"
-#include "screens/provider.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
 #include "screens/ui/view_edge_anchor.h"
+#include "startup/run_options.h"
 #include "theme/design.h"
 #include "theme/night_tint.h"
-#include "startup/run_options.h"
 
 namespace {
 

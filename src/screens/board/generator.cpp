@@ -3,11 +3,11 @@
 #include "engine/errors.h"
 #include "progress/endless/dot_infinity_counter.h"
 #include "progress/pref.h"
-#include "screens/buttons/link_target.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
 #include "startup/splash_screen_manager.h"
 #include "theme/audio/music_player_manager.h"
+#include "theme/links/link_target.h"
 
 namespace {
 engine::ResetRegistration resetGenerator([] {

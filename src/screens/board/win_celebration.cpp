@@ -6,7 +6,7 @@
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/brain_of_game.h"
 #include "puzzle/board/dot_style.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/design.h"
 #include "theme/night_tint.h"

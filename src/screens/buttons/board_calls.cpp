@@ -7,8 +7,8 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
 #include "puzzle/board/brain_of_game.h"
+#include "scene/scene.h"
 #include "screens/buttons/game_calls.h"
-#include "screens/scene.h"
 
 namespace game_calls {
 

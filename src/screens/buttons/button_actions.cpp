@@ -5,16 +5,16 @@
 #include "engine/runtime.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
+#include "scene/object_names.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
 #include "screens/buttons/game_calls.h"
-#include "screens/buttons/link_target.h"
-#include "screens/buttons/links.h"
-#include "screens/buttons/name.h"
 #include "screens/buttons/share_bridge.h"
 #include "screens/input/input_manager.h"
 #include "screens/popups/first_time_playthrough.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
 #include "screens/ui/ui_kit.h"
+#include "theme/links/link_target.h"
+#include "theme/links/links.h"
 
 namespace {
 

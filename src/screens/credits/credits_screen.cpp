@@ -3,8 +3,8 @@
 
 #include "analytics/clients/statistics_sharing.h"
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
 #include "motion/ambient/button_animator.h"
+#include "scene/object_names.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/slide_in.h"
 #include "screens/ui/ui_kit.h"

@@ -1,6 +1,6 @@
 // The endless mode's feedback popup.
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
 #include "screens/popups/popup_frame.h"
 
 namespace {

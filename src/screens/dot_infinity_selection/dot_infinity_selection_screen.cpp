@@ -1,6 +1,6 @@
 // "DotInfinitySelection": the way into the endless mode.
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
 #include "screens/ui/blinking_prompt.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"

@@ -2,8 +2,8 @@
 // style's shape on a rounded card, and the hidden "Select" frame shown round
 // the chosen one. DotShapeGridCreator names each copy and gives it its shape.
 #include "engine/runtime.h"
+#include "scene/tags.h"
 #include "screens/dot_studio/dot_shape_grid_creator.h"
-#include "screens/tags.h"
 #include "theme/design.h"
 #include "theme/night_tint.h"
 

@@ -6,11 +6,11 @@
 #include "motion/motion_utils.h"
 #include "progress/pref.h"
 #include "puzzle/board/dot_style.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "screens/dot_studio/dot_shape_grid_creator.h"
 #include "screens/dot_studio/style_preview.h"
-#include "screens/scene.h"
 #include "screens/selection/page_counter_manager.h"
-#include "screens/tags.h"
 
 namespace {
 constexpr float kSwipeSpeed = 5;

@@ -3,7 +3,7 @@
 #include "puzzle/board/board_sizes.h"
 #include "puzzle/board/player_tile_information.h"
 #include "puzzle/board/player_touch_effect.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 
 namespace {
 // Centre-to-centre distance of neighbouring pieces, as on the board.

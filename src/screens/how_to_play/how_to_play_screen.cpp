@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/slide_in.h"
 #include "screens/ui/ui_kit.h"

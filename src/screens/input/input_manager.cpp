@@ -3,15 +3,15 @@
 #include "engine/errors.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
+#include "scene/object_names.h"
+#include "scene/provider.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
-#include "screens/buttons/link_target.h"
-#include "screens/buttons/name.h"
 #include "screens/input/banner_target.h"
 #include "screens/popups/main_action.h"
-#include "screens/provider.h"
-#include "screens/scene.h"
 #include "screens/selection/level_tile_info.h"
-#include "screens/tags.h"
+#include "theme/links/link_target.h"
 
 int levelIndexFromName(const std::string& name) {
     auto blank = name.find(' ');

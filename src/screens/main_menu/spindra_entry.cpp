@@ -1,7 +1,7 @@
 #include "screens/main_menu/spindra_entry.h"
 
 #include "discdemo/flow/random_rotator_spindra.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/design.h"
 

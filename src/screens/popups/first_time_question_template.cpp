@@ -3,12 +3,12 @@
 // tutorial) and "FirstTimeNo" (straight to the worlds), staged by
 // FirstTimePlaythrough.
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
+#include "scene/tags.h"
 #include "screens/popups/first_time_playthrough.h"
 #include "screens/popups/main_action.h"
-#include "screens/popups/popup_manager.h"
-#include "screens/tags.h"
 #include "screens/popups/popup_frame.h"
+#include "screens/popups/popup_manager.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"

@@ -1,7 +1,7 @@
 // The popups of the level journey's flow: pause and audio switches.
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
 #include "progress/pref.h"
+#include "scene/object_names.h"
 #include "screens/popups/main_action.h"
 #include "screens/popups/popup_frame.h"
 #include "screens/popups/reveal_in_turn.h"

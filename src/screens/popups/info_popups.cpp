@@ -2,7 +2,7 @@
 // from the credits screen, the solver-earned card and the exit question.
 // Their buttons act through their names like every other button.
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
 #include "screens/popups/popup_frame.h"
 #include "screens/popups/reveal_in_turn.h"
 #include "screens/popups/win_text_manager.h"

@@ -1,11 +1,11 @@
 #include "screens/popups/popup_frame.h"
 
+#include "scene/tags.h"
 #include "screens/popups/main_action.h"
 #include "screens/popups/popup_manager.h"
-#include "screens/tags.h"
 #include "screens/ui/screen_chrome.h"
-#include "screens/ui/view_edge_anchor.h"
 #include "screens/ui/ui_kit.h"
+#include "screens/ui/view_edge_anchor.h"
 #include "theme/constants.h"
 #include "theme/design.h"
 #include "theme/flux.h"

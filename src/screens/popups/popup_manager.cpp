@@ -3,11 +3,11 @@
 #include "engine/runtime.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
-#include "screens/buttons/link_target.h"
-#include "screens/buttons/name.h"
-#include "screens/tags.h"
+#include "scene/object_names.h"
+#include "scene/tags.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
+#include "theme/links/link_target.h"
 
 namespace {
 

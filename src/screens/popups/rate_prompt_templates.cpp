@@ -6,12 +6,12 @@
 // templates "Rate", "KillParent" and "OpenWorldSelect" and act through those
 // names.
 #include "engine/runtime.h"
-#include "screens/buttons/name.h"
-#include "screens/popups/popup_frame.h"
+#include "scene/object_names.h"
+#include "scene/tags.h"
 #include "screens/popups/main_action.h"
+#include "screens/popups/popup_frame.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/rate_us.h"
-#include "screens/tags.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"

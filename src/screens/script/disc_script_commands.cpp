@@ -10,10 +10,10 @@
 #include "discdemo/board/brain.h"
 #include "discdemo/board/disc_manager.h"
 #include "discdemo/flow/gameplay_manager.h"
+#include "discdemo/levels/level_config.h"
 #include "engine/runtime.h"
 #include "engine/script/script_extensions.h"
-#include "discdemo/levels/level_config.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/runtime.h"
 #include "engine/script/script_extensions.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "screens/selection/camera_movement.h"
-#include "screens/tags.h"
 
 namespace {
 

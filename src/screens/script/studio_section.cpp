@@ -6,9 +6,9 @@
 #include "engine/script/script_extensions.h"
 #include "progress/pref.h"
 #include "puzzle/board/dot_style.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "screens/dot_studio/dot_studio_manager.h"
-#include "screens/scene.h"
-#include "screens/tags.h"
 
 namespace {
 

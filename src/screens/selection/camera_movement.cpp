@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "progress/save_level_information.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "screens/selection/page_counter_manager.h"
 #include "screens/selection/small_components.h"
 

@@ -6,7 +6,7 @@
 #include "motion/ambient/zoom_in_out.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/board_generator.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 #include "screens/selection/level_tile_info.h"
 #include "screens/selection/small_components.h"
 

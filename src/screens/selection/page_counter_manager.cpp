@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "progress/save_level_information.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "theme/constants.h"
 
 void PageCounterManager::Awake() {

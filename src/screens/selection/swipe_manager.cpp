@@ -5,12 +5,12 @@
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
 #include "screens/input/input_manager.h"
-#include "screens/scene.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_tile_info.h"
-#include "screens/tags.h"
 
 bool SwipeManager::touchDevice() const { return runtime().platform().kind == engine::PlatformKind::TouchDevice; }
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "engine/runtime.h"
+#include "scene/tags.h"
 #include "screens/input/input_manager.h"
-#include "screens/tags.h"
 #include "theme/constants.h"
 
 int worldIndexOfTile(const engine::GameObject& go) {

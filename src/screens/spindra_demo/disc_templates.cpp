@@ -11,7 +11,7 @@
 #include "discdemo/flow/random_rotator_spindra.h"
 #include "discdemo/flow/spindra_demo_tutorial.h"
 #include "engine/runtime.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 #include "screens/spindra_demo/disc_palette.h"
 #include "screens/spindra_demo/tap_hint.h"
 #include "screens/ui/ui_kit.h"

@@ -1,8 +1,8 @@
 #include "screens/ui/link_button_state.h"
 
 #include "screens/buttons/button_actions.h"
-#include "screens/buttons/link_target.h"
 #include "screens/ui/press_feedback.h"
+#include "theme/links/link_target.h"
 
 namespace ui {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
-#include "screens/buttons/link_target.h"
-#include "screens/tags.h"
 #include "screens/ui/link_button_state.h"
 #include "screens/ui/press_feedback.h"
+#include "theme/links/link_target.h"
 #include "theme/night_tint.h"
 
 namespace ui {

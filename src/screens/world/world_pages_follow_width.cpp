@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "puzzle/board/board_generator.h"
+#include "scene/tags.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_tile_info.h"
 #include "screens/selection/small_components.h"
-#include "screens/tags.h"
 
 namespace {
 constexpr int kLevelsPerPage = 40;

@@ -3,7 +3,7 @@
 // name, the page dots and "Up".
 #include "engine/runtime.h"
 #include "puzzle/board/board_generator.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_labels.h"
 #include "screens/selection/level_tile_layout.h"

@@ -1,7 +1,18 @@
-#include "puzzle/ads/house_ad_card.h"
+#include "screens/popups/house_ad_card.h"
 
-#include "screens/tags.h"
+#include "puzzle/ads/ads_controller.h"
+#include "scene/tags.h"
 #include "screens/ui/ui_kit.h"
+
+namespace {
+// The ads client shows this card in place of an ad.
+[[maybe_unused]] const bool installed = [] {
+    AdsController::cardShower() = [](engine::Runtime& rt, std::function<void()> onClosed) {
+        HouseAdCard::show(rt, std::move(onClosed));
+    };
+    return true;
+}();
+}  // namespace
 
 engine::GameObject& HouseAdCard::show(engine::Runtime& rt, std::function<void()> onClosed) {
     engine::GameObject& card = rt.createObject("ShowAd");

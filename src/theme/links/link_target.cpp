@@ -1,9 +1,9 @@
-#include "screens/buttons/link_target.h"
+#include "theme/links/link_target.h"
 
 #include <cctype>
 
-#include "screens/buttons/links.h"
-#include "screens/buttons/name.h"
+#include "scene/object_names.h"
+#include "theme/links/links.h"
 
 namespace link_target {
 

@@ -1,4 +1,4 @@
-#include "screens/dot_studio/dot_studio_color.h"
+#include "puzzle/board/dot_studio_color.h"
 
 #include "engine/runtime.h"
 #include "puzzle/board/dot_style.h"

@@ -1,4 +1,4 @@
-#include "screens/provider.h"
+#include "scene/provider.h"
 
 #include "engine/errors.h"
 #include "engine/registry.h"

@@ -1,4 +1,4 @@
-#include "theme/audio/volume_manager.h"
+#include "screens/buttons/volume_manager.h"
 
 #include "screens/buttons/button_actions.h"
 

@@ -1,4 +1,4 @@
-#include "screens/scene.h"
+#include "scene/scene.h"
 
 #include "engine/runtime.h"
 
