@@ -5,8 +5,8 @@
 
 #include "motion/ambient/random_rotator.h"
 #include "progress/save_level_information.h"
+#include "puzzle/board/board_layout_receiver.h"
 #include "puzzle/board/board_sizes.h"
-#include "puzzle/board/brain_of_game.h"
 #include "puzzle/board/tile_info.h"
 #include "puzzle/board/tutorial_steps.h"
 #include "scene/scene.h"
@@ -97,7 +97,7 @@ void BoardGenerator::buildTutorial() {
 void BoardGenerator::createTiles(bool tutorial) {
     if (!tileTemplate) throw engine::NullReferenceException();
     auto& rt = runtime();
-    auto* brain = getComponent<BrainOfGame>();
+    auto* brain = getComponent<BoardLayoutReceiver>();
     const int cells = noOfRows * noOfColumns;
     tempTiles.assign(size_t(cells), nullptr);
     std::vector<std::vector<int>> state(size_t(noOfRows), std::vector<int>(size_t(noOfColumns), 0));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "puzzle/board/board_layout_receiver.h"
 
 class TileInfo;
 class BoardGenerator;
@@ -13,7 +14,7 @@ class SaveLevelInformation;
 // on the object named "Board" (tag "Brain"): the board model (cell states,
 // neighbours, positions), the player's path as a stack of pieces, what a
 // touch does to the path, the win check, the hint and the completion flow.
-class BrainOfGame : public engine::Component {
+class BrainOfGame : public engine::Component, public BoardLayoutReceiver {
 public:
     const engine::Template* playerTemplate = nullptr;
     const engine::Template* nextLevelTemplate = nullptr;
@@ -66,10 +67,10 @@ public:
     void showTenthLevelPrompt();
 
     // Board builder hooks.
-    void FillNeighbourArray(int index, int top, int bottom, int left, int right);
-    void CopyArray(const std::vector<std::vector<engine::Vec3>>& positions);
-    void CopyArray(const std::vector<std::vector<int>>& states);
-    void FillGraph(const TileInfo& tile);
+    void FillNeighbourArray(int index, int top, int bottom, int left, int right) override;
+    void CopyArray(const std::vector<std::vector<engine::Vec3>>& positions) override;
+    void CopyArray(const std::vector<std::vector<int>>& states) override;
+    void FillGraph(const TileInfo& tile) override;
 
     // Path.
     void PlacePlayerOnStartingPosition();

@@ -2,7 +2,7 @@
 #include "puzzle/board/tile_info.h"
 
 #include "progress/pref.h"
-#include "puzzle/board/brain_of_game.h"
+#include "puzzle/board/board_layout_receiver.h"
 
 void TileInfo::Awake() {
     if (auto* sr = getComponent<engine::SpriteRenderer>()) {
@@ -15,7 +15,7 @@ void TileInfo::InitializeNeighbours(int top, int bottom, int left, int right) {
     neighbours = {top, bottom, left, right};
     Board = runtime().find("Board");
     if (!Board) throw engine::NullReferenceException();
-    if (auto* brain = Board->getComponent<BrainOfGame>()) brain->FillGraph(*this);
+    if (auto* brain = Board->getComponent<BoardLayoutReceiver>()) brain->FillGraph(*this);
 }
 
 void TileInfo::SetTileAsBlocked() {
