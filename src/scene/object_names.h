@@ -5,6 +5,10 @@
 // the named objects other components look for.
 class Name {
 public:
+    // The name a copy is known by when the buttons dispatch on it: every
+    // "(Clone)" removed.
+    static std::string dispatchName(const std::string& objectName);
+
     // Buttons.
     static inline const std::string DOT_JOURNEY = "DotJourney";
     static inline const std::string DOT_INFINITY_SELECTION = "DotInfinitySelection";

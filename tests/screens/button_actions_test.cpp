@@ -2,6 +2,7 @@
 
 #include "analytics/clients/analytics_client.h"
 #include "progress/save_level_information.h"
+#include "scene/object_names.h"
 #include "scene/provider.h"
 #include "scene/scene.h"
 #include "screens/buttons/button_actions.h"
@@ -39,9 +40,9 @@ TEST_F(Buttons, NavigationButtonsEnterTheirScreens) {
 }
 
 TEST_F(Buttons, CloneSuffixIsRemovedWhereverItStands) {
-    EXPECT_EQ(ButtonActions::dispatchName("Pause(Clone)"), "Pause");
-    EXPECT_EQ(ButtonActions::dispatchName("Pause(Clone)(Clone)"), "Pause");
-    EXPECT_EQ(ButtonActions::dispatchName("Kill(Clone)Parent"), "KillParent");
+    EXPECT_EQ(Name::dispatchName("Pause(Clone)"), "Pause");
+    EXPECT_EQ(Name::dispatchName("Pause(Clone)(Clone)"), "Pause");
+    EXPECT_EQ(Name::dispatchName("Kill(Clone)Parent"), "KillParent");
     press("Pause(Clone)");
     EXPECT_NE(h.find("PausePopup(Clone)"), nullptr);
 }

@@ -10,7 +10,7 @@
 #include "scene/scene.h"
 #include "screens/buttons/game_calls.h"
 #include "screens/buttons/share_bridge.h"
-#include "screens/input/input_manager.h"
+#include "screens/input/back_step.h"
 #include "screens/popups/first_time_playthrough.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/links/link_target.h"
@@ -48,13 +48,6 @@ void refreshVolumeButton() {
 
 }  // namespace
 
-std::string ButtonActions::dispatchName(const std::string& objectName) {
-    static const std::string clone = "(Clone)";
-    std::string name = objectName;
-    for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone)) name.erase(at, clone.size());
-    return name;
-}
-
 std::string ButtonActions::volumeSpriteName() {
     return rt().settings().getFloat(Pref::VOLUME_STATUS, 1) < 1 ? Name::SPRITE_VOLUME_OFF : Name::SPRITE_VOLUME_ON;
 }
@@ -64,7 +57,7 @@ void ButtonActions::showVolumeSprite(engine::GameObject& go) {
 }
 
 void ButtonActions::performButtonAction(engine::GameObject& go) {
-    const std::string name = dispatchName(go.name);
+    const std::string name = Name::dispatchName(go.name);
     if (name == Name::DOT_JOURNEY) {
         // A new player is first asked whether to learn the game.
         if (FirstTimePlaythrough::shouldAsk(rt())) createPopup(Name::PFB_FIRST_TIME_TUTORIAL, {0, 0, 0});
@@ -89,8 +82,7 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
     } else if (name == Name::BTN_RESTART) {
         game_calls::restartBoard(rt());
     } else if (name == Name::BTN_UP) {
-        if (engine::GameObject* im = rt().findWithTag("InputManager"))
-            if (auto* input = im->getComponent<InputManager>()) input->onBackPressed();
+        back_step::stepBack(rt());
     } else if (name == Name::BTN_SOLVER) {
         game_calls::startSolver(rt());
     } else if (name == Name::BTN_UNDO) {

@@ -22,8 +22,6 @@ public:
     static inline const std::string SHARE_SUBJECT = "Checkout Tessaline. I'm hooked.";
     static inline const std::string SHARE_TITLE = "Share Via";
 
-    // The name the dispatch compares: every "(Clone)" removed.
-    static std::string dispatchName(const std::string& objectName);
     // "VolumeOff" while both switches are off, else "VolumeOn".
     static std::string volumeSpriteName();
     static void showVolumeSprite(engine::GameObject& go);

@@ -4,10 +4,10 @@
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "scene/object_names.h"
-#include "scene/provider.h"
 #include "scene/scene.h"
 #include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
+#include "screens/input/back_step.h"
 #include "screens/input/banner_target.h"
 #include "screens/popups/main_action.h"
 #include "screens/selection/level_tile_info.h"
@@ -75,7 +75,7 @@ void InputManager::route(engine::GameObject& hit) {
         Scene::loadLevel(Scene::LEVEL_SELECT);
     } else if (hit.tag == Tags::BUTTON) {
         // A link button whose link has no host is shown disabled: no click, no action.
-        if (!link_target::buttonLeadsSomewhere(ButtonActions::dispatchName(hit.name))) return;
+        if (!link_target::buttonLeadsSomewhere(Name::dispatchName(hit.name))) return;
         playClick();
         ButtonActions::performButtonAction(hit);
     } else if (hit.name == "GameName") {
@@ -86,54 +86,4 @@ void InputManager::route(engine::GameObject& hit) {
     }
 }
 
-namespace {
-
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-void logLastScene() { engine::Log::info("Last Scene:" + Scene::PENULTIMATE_SCENE); }
-
-// loadLevel shifts the history it is given a reference into, so the earlier
-// screen's name is copied first.
-void enterPreviousScreen() {
-    const std::string previous = Scene::PENULTIMATE_SCENE;
-    Scene::loadLevel(previous);
-}
-
-}  // namespace
-
-void InputManager::onBackPressed() {
-    engine::Runtime& rt = runtime();
-    engine::GameObject* popup = rt.findWithTag(Tags::POPUP);
-    const std::string& screen = Scene::CURRENT_SCENE;
-
-    if (screen == Scene::GAMEPLAY) {
-        if (popup && (contains(popup->name, Name::PFB_LEVEL_COMPLETED) || contains(popup->name, Name::PFB_SHOW_AD_DIALOG)))
-            return;  // the level end and the ad dialog must be answered
-        logLastScene();
-        if (!popup) rt.instantiateAt(Provider::getTemplate(Name::PFB_PAUSE_MENU), {0, 0, 0});
-        else if (contains(popup->name, Name::PFB_PAUSE_MENU)) rt.destroy(*popup);
-        return;
-    }
-    logLastScene();
-    if (screen == Scene::WORLD_SELECT || screen == Scene::DOT_INFINITY || screen == Scene::SPINDRA_DEMO ||
-        screen == Scene::TUTORIAL) {
-        Scene::loadLevel(Scene::MAIN_MENU);
-    } else if (screen == Scene::LEVEL_SELECT) {
-        Scene::loadLevel(Scene::WORLD_SELECT);
-    } else if (screen == Scene::DOT_STUDIO) {
-        if (popup) rt.destroy(*popup);
-        else Scene::loadLevel(Scene::PENULTIMATE_SCENE == Scene::GAMEPLAY ? Scene::GAMEPLAY : Scene::MAIN_MENU);
-    } else if (screen == Scene::MAIN_MENU) {
-        // An open popup (audio switches, the rate prompt, the first-time
-        // question) is closed first.
-        if (popup) rt.destroy(*popup);
-        else rt.requestQuit();
-    } else if (screen == Scene::CREDITS) {
-        if (popup) rt.destroy(*popup);
-        else enterPreviousScreen();
-    } else if (!Scene::PENULTIMATE_SCENE.empty()) {
-        // With no earlier screen (the very first one of a run) there is
-        // nowhere to step back to, so the key does nothing.
-        enterPreviousScreen();
-    }
-}
+void InputManager::onBackPressed() { back_step::stepBack(runtime()); }

@@ -5,6 +5,7 @@
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
+#include "scene/object_names.h"
 #include "scene/scene.h"
 #include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
@@ -106,7 +107,7 @@ void SwipeManager::handleRelease() {
     }
     // The rate card's buttons are copies of button templates: their names end
     // in "(Clone)", which the button dispatch ignores too.
-    const std::string name = ButtonActions::dispatchName(go.name);
+    const std::string name = Name::dispatchName(go.name);
     if (name == "Up" || name == "OpenWorldSelect") {
         playClick();
         setInputManagerActive(true);

@@ -1,13 +1,13 @@
 #include "screens/ui/link_button_state.h"
 
-#include "screens/buttons/button_actions.h"
+#include "scene/object_names.h"
 #include "screens/ui/press_feedback.h"
 #include "theme/links/link_target.h"
 
 namespace ui {
 
 void LinkButtonState::Start() {
-    disabled_ = !link_target::buttonLeadsSomewhere(ButtonActions::dispatchName(gameObject().name));
+    disabled_ = !link_target::buttonLeadsSomewhere(Name::dispatchName(gameObject().name));
     if (!disabled_) return;
     if (auto* press = getComponent<PressFeedback>()) press->setEnabled(false);
     mute();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/object_names.h"
 #include "scene/tags.h"
-#include "screens/buttons/button_actions.h"
 #include "screens/ui/link_button_state.h"
 #include "screens/ui/press_feedback.h"
 #include "theme/links/link_target.h"
@@ -34,7 +34,7 @@ engine::GameObject& dressButton(engine::GameObject& go, const std::string& label
     auto* box = go.addComponent<engine::BoxCollider2D>();
     box->size = size;
     go.addComponent<PressFeedback>();
-    if (link_target::linkOfButton(ButtonActions::dispatchName(go.name))) go.addComponent<LinkButtonState>();
+    if (link_target::linkOfButton(Name::dispatchName(go.name))) go.addComponent<LinkButtonState>();
     if (!label.empty()) {
         makeText(go.runtime(), "Text", label, {0, 0, -0.01f}, std::min(design::kTextButton, size.y * 0.42f), kInk,
                  &go, sortingOrder + 1);
