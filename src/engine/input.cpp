@@ -23,9 +23,14 @@ void Input::beginFrame(PlatformKind kind) {
         const Event& e = queue_[used];
         if (e.kind == Event::Up && pressed_) break;
         switch (e.kind) {
-            case Event::Down: pressed_ = true; held_ = true; position_ = e.pos; break;
+            case Event::Down: pressed_ = true; held_ = true; abandoned_ = false; position_ = e.pos; break;
             case Event::Move: position_ = e.pos; break;
-            case Event::Up: released_ = true; held_ = false; position_ = e.pos; break;
+            case Event::Up:
+                // The lift of an abandoned press ends it without a release.
+                released_ = !abandoned_;
+                held_ = abandoned_ = false;
+                position_ = e.pos;
+                break;
             case Event::KeyDown:
                 if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
                 keysHeld_.insert(e.key);
@@ -40,6 +45,13 @@ void Input::beginFrame(PlatformKind kind) {
     if (pressed_) touches_.push_back({0, position_, TouchPhase::Began});
     else if (held_ && wasHeld) touches_.push_back({0, position_, oldPos == position_ ? TouchPhase::Stationary : TouchPhase::Moved});
     else if (released_) touches_.push_back({0, position_, TouchPhase::Ended});
+}
+
+void Input::abandonPress() {
+    if (!held_ && !pressed_) return;
+    abandoned_ = true;
+    held_ = pressed_ = released_ = false;
+    touches_.clear();
 }
 
 }  // namespace engine

@@ -35,6 +35,11 @@ public:
     void keyUp(Key k);
 
     void beginFrame(PlatformKind kind);
+    // The press in progress, if any, is reported no further: not held, no
+    // touch, no release. It ends unseen when the pointer is lifted, and the
+    // next press is reported as usual. The runtime calls this when it enters
+    // a screen, so a press belongs to the screen it began on.
+    void abandonPress();
 
     bool pointerHeld() const { return held_; }
     bool pointerPressedThisFrame() const { return pressed_; }
@@ -56,6 +61,7 @@ private:
     };
     std::vector<Event> queue_;
     bool held_ = false, pressed_ = false, released_ = false;
+    bool abandoned_ = false;  // the pointer is down on a press no one is told about
     Vec2 position_;
     std::vector<Touch> touches_;
     std::set<Key> keysDown_, keysHeld_;

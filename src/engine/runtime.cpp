@@ -269,6 +269,10 @@ void Runtime::changeScreen() {
     std::swap(graveyard_, graveyardOld_);
     componentGraveyardOld_.clear();
     std::swap(componentGraveyard_, componentGraveyardOld_);
+    // A press that was down when the screen changed (most often the press
+    // that changed it) is not the new screen's: its release or drag must not
+    // act there.
+    input_.abandonPress();
     enterScreen(name);
 }
 

@@ -98,3 +98,28 @@ TEST(InputFrames, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
     f.frame();
     EXPECT_EQ(f.in.touchCount(), 0);
 }
+
+TEST(InputFrames, AnAbandonedPressIsNeitherHeldNorReleasedAndTheNextPressIsSeen) {
+    FrameInput f;
+    f.in.pointerDown({5, 5});
+    f.frame();
+    f.in.abandonPress();  // a screen change
+    EXPECT_FALSE(f.in.pointerHeld());
+    EXPECT_EQ(f.in.touchCount(), 0);
+    f.in.pointerMove({9, 5});
+    f.frame();
+    EXPECT_FALSE(f.in.pointerHeld());
+    EXPECT_EQ(f.in.touchCount(), 0);
+    f.in.pointerUp({9, 5});
+    f.frame();
+    EXPECT_FALSE(f.in.pointerReleasedThisFrame());
+    EXPECT_EQ(f.in.touchCount(), 0);
+    f.in.pointerDown({7, 7});
+    f.frame();
+    EXPECT_TRUE(f.in.pointerPressedThisFrame());
+    ASSERT_EQ(f.in.touchCount(), 1);
+    EXPECT_EQ(f.in.touch(0).phase, TouchPhase::Began);
+    f.in.pointerUp({7, 7});
+    f.frame();
+    EXPECT_TRUE(f.in.pointerReleasedThisFrame());
+}
