@@ -7,7 +7,7 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
 #include "screens/dot_studio/dot_studio_manager.h"
-#include "screens/scene.h"
+#include "scene/scene.h"
 #include "support/harness.h"
 
 namespace {
