@@ -16,7 +16,9 @@ class Runtime;
 //   Start    before the component's first tick (for a screen: right after all
 //            Awake steps);
 //   Update   once per frame while the object is active in the hierarchy and
-//            the component enabled;
+//            the component enabled; a component made during a frame has its
+//            entry step and first tick at the end of that frame, before the
+//            frame is drawn, so what they decide is never seen undone;
 //   OnDestroy when the object or component is removed at the end of a frame.
 class Component {
 public:
@@ -63,6 +65,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool ticked_ = false;  // has had its first Update
     bool removed_ = false;
 };
 

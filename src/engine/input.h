@@ -41,16 +41,22 @@ public:
     // a screen, so a press belongs to the screen it began on.
     void abandonPress();
 
+    // While quiet, this frame's presses, releases, touches and keys going
+    // down are not reported (what is held, and where the pointer is, still
+    // are). The runtime is quiet for the first ticks of objects made during
+    // the frame: its input was for the objects that were there.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+
     bool pointerHeld() const { return held_; }
-    bool pointerPressedThisFrame() const { return pressed_; }
-    bool pointerReleasedThisFrame() const { return released_; }
+    bool pointerPressedThisFrame() const { return pressed_ && !quiet_; }
+    bool pointerReleasedThisFrame() const { return released_ && !quiet_; }
     Vec2 pointerPosition() const { return position_; }
 
-    int touchCount() const { return int(touches_.size()); }
-    const Touch& touch(int i) const { return touches_.at(size_t(i)); }
-    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return int(touches().size()); }
+    const Touch& touch(int i) const { return touches().at(size_t(i)); }
+    const std::vector<Touch>& touches() const { return quiet_ ? noTouches_ : touches_; }
 
-    bool keyDownThisFrame(Key k) const { return keysDown_.count(k) > 0; }
+    bool keyDownThisFrame(Key k) const { return !quiet_ && keysDown_.count(k) > 0; }
     bool keyHeld(Key k) const { return keysHeld_.count(k) > 0; }
 
 private:
@@ -64,6 +70,8 @@ private:
     bool abandoned_ = false;  // the pointer is down on a press no one is told about
     Vec2 position_;
     std::vector<Touch> touches_;
+    const std::vector<Touch> noTouches_;
+    bool quiet_ = false;
     std::set<Key> keysDown_, keysHeld_;
 };
 

@@ -156,6 +156,7 @@ void Runtime::awakeComponent(Component& c) {
     if (c.removed_ || c.object_->destroyed_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
+        unsettled_ = true;
         guarded("Awake", [&] { c.Awake(); });
     }
     if (c.enabled_ && c.object_->activeInHierarchy()) guarded("OnEnable", [&] { c.OnEnable(); });
@@ -327,6 +328,7 @@ void Runtime::step(float dt) {
             if (!o->activeInHierarchy()) break;
             Component& c = *o->components_[j];
             if (c.removed_ || !c.enabled_ || !c.started_) continue;
+            c.ticked_ = true;
             guarded("Update", [&] { c.Update(); });
         }
     }
@@ -338,13 +340,67 @@ void Runtime::step(float dt) {
 
 void Runtime::endOfFrame() {
     runRoutinePhase(WaitKind::EndOfFrame);
-    performDestroys();
-    if (!pendingScreen_.empty()) changeScreen();
+    settle();
+    if (!pendingScreen_.empty()) {
+        changeScreen();
+        settle();
+    }
     settings_->commit();
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->done; }),
                     routines_.end());
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& v) { return v.cancelled; }),
                    invokes_.end());
+}
+
+bool Runtime::inRemovedTree(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent_)
+        if (p->destroyed_ || p->pendingDestroy_) return true;
+    return false;
+}
+
+bool Runtime::runFirstTicks() {
+    if (!unsettled_) return false;
+    unsettled_ = false;
+    std::vector<Component*> due;
+    for (auto& o : objects_) {
+        if (o->destroyed_ || !o->activeInHierarchy() || inRemovedTree(*o)) continue;
+        for (auto& c : o->components_)
+            if (c->awoken_ && !c->ticked_ && c->enabled_ && !c->removed_) due.push_back(c.get());
+    }
+    if (due.empty()) return false;
+    // No time has passed for these objects, and the frame's input was for
+    // the objects that were there when it came.
+    const float frameDelta = dt_;
+    dt_ = 0;
+    input_.setQuiet(true);
+    auto stillDue = [this](const Component& c) {
+        return !c.removed_ && c.enabled_ && c.object_->activeInHierarchy() && !inRemovedTree(*c.object_);
+    };
+    // All entry steps first, then the first ticks, as a frame orders them.
+    for (Component* c : due)
+        if (!c->started_ && stillDue(*c)) {
+            c->started_ = true;
+            guarded("Start", [&] { c->Start(); });
+        }
+    for (Component* c : due)
+        if (c->started_ && !c->ticked_ && stillDue(*c)) {
+            c->ticked_ = true;
+            guarded("Update", [&] { c->Update(); });
+        }
+    input_.setQuiet(false);
+    dt_ = frameDelta;
+    return true;
+}
+
+void Runtime::settle() {
+    // What the first ticks make is settled in turn; a chain that keeps
+    // making objects is cut after a few rounds and goes on next frame.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const bool ran = runFirstTicks();
+        performDestroys();
+        if (!ran) break;
+    }
 }
 
 void Runtime::recordSound(PlayedSound s) {

@@ -32,8 +32,12 @@ namespace engine {
 //   3. delayed calls that are due fire; routines waiting for the next frame
 //      or for seconds that have passed resume;
 //   4. tweens advance;
-//   5. end of frame: routines waiting for it resume, removals take effect,
-//      a requested screen change happens, the settings store commits.
+//   5. end of frame: routines waiting for it resume; components made during
+//      the frame that have not ticked yet run their entry step and first
+//      tick (with no time passed and none of the frame's input), so what
+//      they decide holds before the frame is drawn; removals take effect; a
+//      requested screen change happens and the new screen is settled the
+//      same way; the settings store commits.
 // A weak reference to an object: null once the object has been removed.
 class ObjectRef {
 public:
@@ -168,6 +172,10 @@ private:
     void runRoutinePhase(WaitKind phase);
     void runInvokes();
     void endOfFrame();
+    // First ticks of what the frame made, then removals, until nothing new.
+    void settle();
+    bool runFirstTicks();
+    static bool inRemovedTree(const GameObject& o);
     void performDestroys();
     void changeScreen();
     void enterScreen(const std::string& name);
@@ -186,6 +194,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Invoke> invokes_;
     int constructionDepth_ = 0;
+    bool unsettled_ = false;  // a component has awoken since the last first-tick pass
     unsigned long long nextId_ = 1;
     std::string screenName_;
     std::string pendingScreen_;

@@ -66,9 +66,13 @@ TEST_F(RuntimeTest, ScreenChangeTakesEffectAtEndOfFrameAndKeepsSurvivors) {
     EXPECT_NE(rt.find("keeper"), nullptr);
     EXPECT_NE(rt.find("child"), nullptr);
     EXPECT_EQ(rt.screenName(), "TestB");
-    // The old screen ticked in that frame, then went, then the new one was built.
+    // The old screen ticked in that frame, then went, then the new one was
+    // built and had its first tick before the frame was drawn.
     EXPECT_EQ(events, (std::vector<std::string>{"a1.tick", "a2.tick", "a1.destroy", "a2.destroy", "b1.awake",
-                                                "b1.start"}));
+                                                "b1.start", "b1.tick"}));
+    events.clear();
+    rt.step(0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"b1.tick"}));
 }
 
 TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrame) {
