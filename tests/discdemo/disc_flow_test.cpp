@@ -2,6 +2,7 @@
 // the completion moment, the back key and taps that must do nothing.
 #include "disc_fixture.h"
 #include "discdemo/flow/disc_completion_card.h"
+#include "screens/spindra_demo/disc_hud.h"
 #include "discdemo/flow/random_rotator_spindra.h"
 #include "discdemo/flow/spindra_demo_tutorial.h"
 #include "discdemo/levels/level_config.h"
@@ -131,6 +132,28 @@ TEST_F(DiscFlowTest, CompletionMomentShowsTheStarsPlaysOneSoundThenLoadsTheNextL
     h.seconds(0.4f);
     EXPECT_EQ(GameplayManager::levelIndex, 2);
     EXPECT_EQ(completionReports(), 1);
+}
+
+TEST_F(DiscFlowTest, TheCompletionCardNamesTheLevelTheTopBarNames) {
+    // The prompt takes index 3 and no number, so from index 4 on the number
+    // shown is the index itself.
+    const std::pair<int, const char*> cases[] = {{0, "Level 1"}, {2, "Level 3"}, {4, "Level 4"}, {5, "Level 5"},
+                                                 {12, "Level 12"}};
+    for (const auto& [index, name] : cases) {
+        enterDemo(index, 4);
+        h.seconds(1);
+        auto* hud = h.rt.findObjectOfType<DiscHud>();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->title->getComponent<engine::TextRenderer>()->text, name) << index;
+        brain()->SolveLevel();
+        for (int i = 0; i < 60 * 20 && !flow()->completing(); ++i) h.frames(1);
+        ASSERT_TRUE(flow()->completing()) << index;
+        auto* card = h.rt.findObjectOfType<DiscCompletionCard>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->title->getComponent<engine::TextRenderer>()->text, std::string(name) + " solved!") << index;
+        EXPECT_EQ(hud->title->getComponent<engine::TextRenderer>()->text, name) << index;
+        h.seconds(GameplayManager::COMPLETION_TIME + 0.1f);  // the next level is loaded
+    }
 }
 
 TEST_F(DiscFlowTest, StarsFollowTheMovesAgainstTheBudgets) {

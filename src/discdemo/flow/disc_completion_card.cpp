@@ -4,11 +4,11 @@
 
 #include "motion/utility_class.h"
 
-void DiscCompletionCard::show(int levelIndex, int moveCount, int starCount) {
+void DiscCompletionCard::show(int levelNumber, int moveCount, int starCount) {
     shownStars = starCount;
     if (engine::GameObject* t = title.get())
         if (auto* text = t->getComponent<engine::TextRenderer>())
-            text->text = "Level " + std::to_string(levelIndex + 1) + " solved!";
+            text->text = "Level " + std::to_string(levelNumber) + " solved!";
     if (engine::GameObject* m = moves.get())
         if (auto* text = m->getComponent<engine::TextRenderer>())
             text->text = std::to_string(moveCount) + (moveCount == 1 ? " move" : " moves");

@@ -16,7 +16,8 @@ public:
 
     static constexpr float STAR_INTERVAL = 0.18f;
 
-    void show(int levelIndex, int moveCount, int starCount);
+    // levelNumber: the number the player sees for the level, as in the top bar.
+    void show(int levelNumber, int moveCount, int starCount);
 
 private:
     engine::Routine _popIn();

@@ -89,6 +89,8 @@ void GameplayManager::openStore() {
     runtime().platform().openUrl(link_target::openable(Constants::readLink(links::SPINDRA_STORE)));
 }
 
+int GameplayManager::levelNumberShown(int index) { return index < DOWNLOAD_PROMPT_INDEX ? index + 1 : index; }
+
 int GameplayManager::starsEarned() const {
     for (int stars = 3; stars >= 1; --stars)
         if (moveCount <= Brain::MovesToGetStar(stars)) return stars;
@@ -111,7 +113,7 @@ void GameplayManager::LevelCompleted() {
 engine::Routine GameplayManager::_completionMoment() {
     engine::GameObject& card = runtime().instantiateAt(Provider::getTemplate(COMPLETION_TEMPLATE), {0, 0, 0});
     if (auto* view = card.getComponentInChildren<DiscCompletionCard>(true))
-        view->show(levelIndex, moveCount, starsEarned());
+        view->show(levelNumberShown(levelIndex), moveCount, starsEarned());
     auto* source = getComponent<engine::AudioSource>();
     if (source && completionSound && interfaceSoundsOn(runtime())) source->playOneShot(completionSound);
     co_await engine::WaitForSeconds{COMPLETION_TIME};

@@ -53,6 +53,9 @@ public:
     int starsEarned() const;
     // Whether the screen shows the download prompt for this index.
     static bool showsDownloadPrompt(int index);
+    // The number the player sees for a level: the prompt takes no number,
+    // so the levels after it follow on from the third (index 4 is level 4).
+    static int levelNumberShown(int index);
 
 private:
     engine::Routine _completionMoment();

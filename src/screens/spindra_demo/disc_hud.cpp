@@ -3,10 +3,6 @@
 #include "discdemo/board/brain.h"
 #include "discdemo/flow/gameplay_manager.h"
 
-int DiscHud::levelNumberShown(int levelIndex) {
-    return levelIndex < GameplayManager::DOWNLOAD_PROMPT_INDEX ? levelIndex + 1 : levelIndex;
-}
-
 void DiscHud::setText(const engine::ObjectRef& ref, const std::string& text) {
     if (engine::GameObject* go = ref.get())
         if (auto* t = go->getComponent<engine::TextRenderer>(); t && t->text != text) t->text = text;
@@ -17,7 +13,7 @@ void DiscHud::Update() {
     auto* flow = creator ? creator->getComponent<GameplayManager>() : nullptr;
     const bool onBoard = flow && flow->brain();
     if (engine::GameObject* r = row.get(); r && r->activeSelf() != onBoard) r->setActive(onBoard);
-    setText(title, onBoard ? "Level " + std::to_string(levelNumberShown(GameplayManager::levelIndex)) : "Spindra");
+    setText(title, onBoard ? "Level " + std::to_string(GameplayManager::levelNumberShown(GameplayManager::levelIndex)) : "Spindra");
     if (!onBoard) return;
     setText(moves, "Moves " + std::to_string(flow->moveCount));
     for (int i = 0; i < 3; ++i) setText(budgets[i], std::to_string(Brain::MovesToGetStar(3 - i)));

@@ -14,10 +14,6 @@ public:
     engine::ObjectRef moves;
     engine::ObjectRef budgets[3];  // for 3, 2 and 1 stars
 
-    // The number the player sees for a level: the prompt takes no number,
-    // so the levels after it follow on from the third.
-    static int levelNumberShown(int levelIndex);
-
     void Update() override;
 
 private:
