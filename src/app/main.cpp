@@ -16,7 +16,6 @@
 #include "app/store_opening.h"
 #include "app/version.h"
 #include "art/app_icon.h"
-#include "engine/png.h"
 #include "engine/backend/headless.h"
 #include "engine/events/event_delivery.h"
 #include "engine/backend/sdl/sdl_app.h"
@@ -55,11 +54,18 @@ void boot(engine::Runtime& rt) {
     rt.loadScreenNow(Scene::SPLASH);
 }
 
-// Renders the application icon for the install step; needs no display or store.
+// Renders the application icon for the install step; needs no display or
+// store. The PNG file is written by the window module's PNG writer.
 int writeIcon(const std::string& file, int size) {
     engine::Canvas canvas(size, size);
     art::paintAppIcon(canvas);
-    if (!engine::png::writeRgba(file, size, size, reinterpret_cast<const uint8_t*>(canvas.pixels().data()))) {
+    const engine::window_module::Entry* backend = engine::window_module::get();
+    if (!backend) {
+        std::fprintf(stderr, "tessaline: cannot write %s: %s\n", file.c_str(),
+                     engine::window_module::unavailableReason().c_str());
+        return 1;
+    }
+    if (!backend->writePng(file, size, size, reinterpret_cast<const uint8_t*>(canvas.pixels().data()))) {
         std::fprintf(stderr, "tessaline: cannot write %s\n", file.c_str());
         return 1;
     }
@@ -107,11 +113,10 @@ int main(int argc, char** argv) {
         std::puts(versionLine("tessaline").c_str());
         return 0;
     }
-    if (!o.iconFile.empty()) return writeIcon(o.iconFile, o.iconSize);
-
 #ifdef __EMSCRIPTEN__
     engine::window_module::install(engine::sdl::linkedEntry());
 #endif
+    if (!o.iconFile.empty()) return writeIcon(o.iconFile, o.iconSize);
     // Opened before anything that may need a dialog; a headless run never
     // loads it.
     if (!o.headless && !(windowBackend = engine::window_module::get())) {

@@ -5,7 +5,7 @@
 #include "engine/backend/sdl/scene_renderer.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/log.h"
-#include "engine/png.h"
+#include "engine/backend/sdl/png_file.h"
 
 namespace engine::sdl {
 
@@ -49,7 +49,7 @@ bool renderScreenshot(Runtime& rt, int width, int height, const std::string& png
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 
-    if (!png::writeRgba(pngPath, width, height, rgba.data())) {
+    if (!writePngFile(pngPath, width, height, rgba.data())) {
         Log::error("Screenshot: cannot write " + pngPath);
         return false;
     }
