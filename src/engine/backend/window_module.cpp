@@ -12,7 +12,7 @@
 // Where an installed game keeps its module, relative to its executable's
 // folder (set by the build from the install layout).
 #ifndef TESSALINE_MODULE_DIR_FROM_BIN
-#define TESSALINE_MODULE_DIR_FROM_BIN "../lib/tessaline"
+#define TESSALINE_MODULE_DIR_FROM_BIN "../lib/games/tessaline"
 #endif
 
 namespace engine::window_module {
