@@ -100,6 +100,64 @@ TEST_F(Popups, TheWorldCompletedPopupNamesTheWorldAndHidesItsRateCardOnceRated) 
     }
 }
 
+// Vertical extent of a panel or a text, in world units.
+struct Span {
+    float bottom, top;
+};
+Span spanOf(const engine::GameObject& go) {
+    const float y = go.transform().position().y;
+    float half = go.transform().rectSize.y / 2;
+    if (auto* tr = go.getComponent<engine::TextRenderer>()) half = tr->fontSize / 2;
+    return {y - half, y + half};
+}
+
+// Once rated, the parts that are left are laid out for themselves: the
+// trophy crowns the lowered congratulation card with the gap it has above
+// the card when the rate card is shown.
+TEST_F(Popups, TheWorldCompletedTrophySitsOnItsCardRatedOrNot) {
+    float gaps[2];
+    for (int rated : {0, 1}) {
+        h.prefs().setInt("RateStatus", rated);
+        engine::GameObject& p = open("WorldCompleted");
+        h.frames(1);
+        const Span trophy = spanOf(*ui::findDescendant(p, "Trophy"));
+        const Span card = spanOf(*p.findChild("CongCard"));
+        gaps[rated] = trophy.bottom - card.top;
+        EXPECT_GE(gaps[rated], 0) << rated;
+        h.rt.destroy(p);
+        h.frames(1);
+    }
+    EXPECT_NEAR(gaps[1], gaps[0], 1e-4f);
+}
+
+// Once rated, the card past the last level page has only its title and
+// stars: it is as tall as they need, not a tall card with a blank half.
+TEST_F(Popups, TheRatedLevelSelectCardHugsItsTitleAndStars) {
+    for (int rated : {0, 1}) {
+        h.prefs().setInt("RateStatus", rated);
+        engine::GameObject& p = open("RateLevelSelectPopup", {22.5f, -0.75f, 0});
+        h.seconds(0.4f);
+        const Span card = spanOf(*p.findChild("RateCard"));
+        float lowest = card.top, highest = card.bottom;
+        for (engine::GameObject* part : h.rt.allObjects()) {
+            bool inside = false;
+            for (engine::GameObject* o = part->parent(); o; o = o->parent()) inside = inside || o == &p;
+            if (!inside || !part->activeInHierarchy() || part->name == "CardEdge" || part->name == "RateCard") continue;
+            if (!part->getComponent<engine::TextRenderer>() && !part->getComponent<engine::SpriteRenderer>()) continue;
+            const Span s = spanOf(*part);
+            EXPECT_GE(s.bottom, card.bottom - 1e-4f) << rated << " " << part->name;
+            EXPECT_LE(s.top, card.top + 1e-4f) << rated << " " << part->name;
+            lowest = std::min(lowest, s.bottom);
+            highest = std::max(highest, s.top);
+        }
+        // No more than a generous margin of empty card above or below the parts.
+        EXPECT_LE(card.top - highest, 0.7f) << rated;
+        EXPECT_LE(lowest - card.bottom, 0.7f) << rated;
+        h.rt.destroy(p);
+        h.frames(1);
+    }
+}
+
 TEST_F(Popups, TheAudioPopupCaptionsFollowTheStoredSwitches) {
     const std::tuple<float, float, const char*, const char*> cases[] = {
         {1, 1, "UI - On", "Music - On"}, {0, 1, "UI - Off", "Music - On"},

@@ -46,9 +46,10 @@ engine::TemplateRegistration worldCompleted("WorldCompleted", [](engine::GameObj
     engine::Runtime& rt = root.runtime();
     constexpr int layer = ui::kPopupLayer;
     popups::shell(root);
-    auto& trophy = ui::makePanel(rt, "Trophy", "Trophy", {0, 2.55f, -0.1f}, {1.1f, 1.1f}, kGold, &root, layer + 3);
-    (void)trophy;
     auto& cong = popups::card(root, "CongCard", {5.1f, 3.4f}, {0, 0, -4});
+    // The trophy crowns the card and moves with it when the rate card is
+    // left out and the card is lowered into its place.
+    ui::makePanel(rt, "Trophy", "Trophy", {0, 2.55f, -0.1f}, {1.1f, 1.1f}, kGold, &cong, layer + 3);
     auto& title = ui::makeText(rt, "Title", "World Complete!", {0, 1.2f, -0.01f}, design::kTextHeading, ui::kInk, &cong,
                                layer + 3);
     title.getComponent<engine::TextRenderer>()->bold = true;

@@ -12,6 +12,7 @@
 #include "screens/popups/popup_frame.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/rate_us.h"
+#include "screens/popups/rated_card_fit.h"
 #include "screens/ui/ui_kit.h"
 #include "theme/constants.h"
 #include "theme/design.h"
@@ -43,8 +44,8 @@ void partButton(engine::GameObject& root, const std::string& label, bool main) {
     else ui::surfaceButton(root);
 }
 
-void stars(engine::GameObject& card, float y) {
-    ui::makePanel(card.runtime(), "Stars", "Star5", {0, y, -0.01f}, {2.3f, 0.46f}, kStarGold, &card, kLayer + 3);
+engine::GameObject& stars(engine::GameObject& card, float y) {
+    return ui::makePanel(card.runtime(), "Stars", "Star5", {0, y, -0.01f}, {2.3f, 0.46f}, kStarGold, &card, kLayer + 3);
 }
 
 // The parts.
@@ -96,7 +97,11 @@ engine::TemplateRegistration rateCard(Name::PFB_RATE_LEVEL_SELECT, [](engine::Ga
     auto& heading = ui::makeText(rt, "Title", "Thanks for playing!", {0, 1.75f, -0.01f}, design::kTextHeading, ui::kInk,
                                  &card, ui::kScreenLayer + 3);
     heading.getComponent<engine::TextRenderer>()->bold = true;
-    stars(card, 1.1f);
+    auto& starRow = stars(card, 1.1f);
+    // Rated, the card keeps only its title and stars and is laid out for them.
+    auto* fit = root.addComponent<RatedCardFit>();
+    fit->card = &card;
+    fit->parts = {&heading, &starRow};
     auto* rate = root.addComponent<RateUs>();
     rate->text2 = engine::Registry::findTemplate("RateCardText");
     rate->sure = engine::Registry::findTemplate(Name::BTN_RATE);
