@@ -50,3 +50,10 @@ set_tests_properties(script.disc_demo_session PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
 # The in-house banner: the 25th banner request of a run shows it, a tap acts and stores the flag.
 tessaline_script_test(banner_25th_request ${CMAKE_CURRENT_SOURCE_DIR}/tests/popups/scripts/banner_25th_request.txt)
+
+# The completion sheet's time and moves against the level's bests, over three runs.
+set(TESSALINE_RECORDS_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/records/scripts)
+tessaline_script_test(sheet_figures_and_bests_across_runs
+  ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_first_solve.txt
+  ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_slower_solve.txt
+  ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_new_best.txt)

@@ -177,12 +177,12 @@ TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
         for (const char* popup : {"LevelCompletedPopup", "TutorialPopup0", "TutorialPopup3"}) {
             SCOPED_TRACE(std::string(popup) + " at " + std::to_string(w) + "x" + std::to_string(hgt));
             GameObject& root = h.rt.instantiateAt(Provider::getTemplate(popup), {0, 0, -2}, 0);
-            h.frames(1);
+            h.seconds(0.6f);  // the view's glide, where the sheet needs one
             GameObject* edge = root.findChild("CardEdge");
             ASSERT_NE(edge, nullptr);
             const Extent card = of(edge->name);
             EXPECT_LT(card.top, b.bottom);
-            EXPECT_GE(card.bottom, -h.rt.camera().visibleWorldHeight() / 2);
+            EXPECT_GE(card.bottom, h.rt.camera().position.y - h.rt.camera().visibleWorldHeight() / 2);
             const Extent hint = of("Solver");
             EXPECT_LE(card.bottom, hint.bottom);
             for (GameObject* button : h.rt.findAllWithTag(Tags::BUTTON)) {
@@ -195,6 +195,38 @@ TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
             h.frames(1);
         }
     }
+}
+
+// A board too tall to clear the sheet as laid out (12 x 12, the 3 x 3 for
+// comparison) stands whole between the top bar and the sheet once the
+// sheet is up, at every window shape: the camera glides up and out only as
+// far as it must, and the bars and the sheet follow the view's edges.
+TEST_F(BoardView, TheSolvedBoardStandsWholeAboveTheSheetAtEveryWindowShape) {
+    for (auto [w, hgt] : {std::pair{1300, 420}, {960, 540}, {540, 960}, {360, 640}, {540, 1260}}) {
+        for (auto [world, level] : {std::pair{7, 158}, {0, 0}}) {
+            SCOPED_TRACE(std::to_string(world) + "/" + std::to_string(level) + " at " + std::to_string(w) + "x" +
+                         std::to_string(hgt));
+            h.rt.camera().setViewport(w, hgt);
+            play(world, level);
+            h.rt.instantiateAt(Provider::getTemplate("LevelCompletedPopup"), {0, 0, -2}, 0);
+            h.seconds(0.6f);
+            const engine::Camera& cam = h.rt.camera();
+            const float top = cam.position.y + cam.visibleWorldHeight() / 2;
+            const float bottom = cam.position.y - cam.visibleWorldHeight() / 2;
+            const Extent b = board();
+            const Extent card = of("CardEdge");
+            EXPECT_LE(b.top, of("LevelName").bottom);
+            EXPECT_GE(b.bottom, card.top);
+            EXPECT_NEAR(card.bottom, bottom + design::kSpaceXS - 0.03f, 0.01f);
+            EXPECT_LE(of("Pause").top, top);
+            EXPECT_GE(b.left, cam.position.x - cam.visibleWorldWidth() / 2);
+            EXPECT_LE(b.right, cam.position.x + cam.visibleWorldWidth() / 2);
+        }
+    }
+    // Leaving the board puts the camera back on the play area.
+    h.enter("MainMenu");
+    EXPECT_FLOAT_EQ(h.rt.camera().position.y, 0.f);
+    EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldHeight(), 10.f * std::max(1.f, (5.625f / 10.f) / (540.f / 1260.f)));
 }
 
 // The ring round the start cell: on the start cell from the first frame,

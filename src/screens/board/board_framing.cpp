@@ -44,10 +44,30 @@ void BoardFraming::frame(engine::Runtime& rt, int rows, int columns) {
     const engine::Vec2 area = designArea(rows, columns);
     rt.camera().designWidth = area.x;
     rt.camera().designHeight = area.y;
+    rt.camera().position.x = 0;
+    rt.camera().position.y = 0;
+}
+
+std::optional<BoardFraming::SheetView> BoardFraming::aboveSheet(const engine::Runtime& rt, int rows, int columns,
+                                                                float sheetDepth) {
+    if (rows <= 0 || columns <= 0) return std::nullopt;
+    const engine::Camera& cam = rt.camera();
+    const float halfH = halfExtent(rows, columns);
+    const float o = board_screen::kBoardOffset;
+    const float above = kTopBarDepth + kMargin;  // from the top edge to the board's top
+    const float below = sheetDepth + kMargin;     // from the bottom edge to the board's bottom
+    const float half = cam.visibleWorldHeight() / 2;
+    const float top = cam.position.y + half, bottom = cam.position.y - half;
+    if (-o + halfH + above <= top && -o - halfH - below >= bottom) return std::nullopt;
+    SheetView view;
+    view.area = {cam.designWidth, std::max(cam.designHeight, 2 * halfH + above + below)};
+    // The board sits in the middle of the band the bar and the sheet leave.
+    view.cameraY = -o - (below - above) / 2;
+    return view;
 }
 
 void BoardFraming::Start() {
     if (auto* builder = getComponent<BoardGenerator>()) frame(runtime(), builder->noOfRows, builder->noOfColumns);
 }
 
-void BoardFraming::OnDestroy() { frame(runtime(), 0, 0); }
+void BoardFraming::OnDestroy() { frame(runtime(), 0, 0); }  // the plain play area, centred again

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/runtime.h"
 
 // Frames the camera on a board screen: the view always shows the whole
@@ -11,8 +13,18 @@ public:
     // Width and height of the area that fits a board of `rows` x `columns`
     // cells with its margin and the bars; at least 5.625 x 10.
     static engine::Vec2 designArea(int rows, int columns);
-    // Sets the camera's design area for that board.
+    // Sets the camera's design area for that board (the camera centred).
     static void frame(engine::Runtime& rt, int rows, int columns);
+
+    // Where the camera goes to show that board whole between the top bar and
+    // a sheet rising `sheetDepth` from the view's bottom edge: the design
+    // area (grown only as far as it must) and the camera's height.
+    struct SheetView {
+        engine::Vec2 area;
+        float cameraY = 0;
+    };
+    // None when the board already stands clear of the sheet in the view as it is.
+    static std::optional<SheetView> aboveSheet(const engine::Runtime& rt, int rows, int columns, float sheetDepth);
 
     // Frames the board the builder laid out (it runs after the builder's entry step).
     void Start() override;

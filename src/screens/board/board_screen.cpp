@@ -11,6 +11,7 @@
 #include "scene/provider.h"
 #include "screens/board/board_framing.h"
 #include "screens/board/generator.h"
+#include "screens/board/level_tally.h"
 #include "screens/board/undo_hold.h"
 #include "screens/board/win_celebration.h"
 #include "screens/buttons/volume_manager.h"
@@ -119,6 +120,8 @@ engine::GameObject& build(engine::Runtime& rt, const std::string& title, bool st
 
     // The ripple and burst of a solved board, over the pieces.
     rt.createObject("WinCelebration").addComponent<WinCelebration>();
+    // The time and moves of the level, for the completion sheet.
+    rt.createObject("LevelTally").addComponent<LevelTally>();
 
     topBar(rt, title);
 

@@ -5,6 +5,8 @@
 // the view.
 #include "engine/runtime.h"
 #include "screens/banner/banner_card.h"
+#include "screens/board/sheet_framing.h"
+#include "screens/board/win_figures.h"
 #include "screens/popups/main_action.h"
 #include "screens/popups/popup_frame.h"
 #include "screens/popups/reveal_in_turn.h"
@@ -24,18 +26,22 @@ const std::vector<std::string> kWinTexts = {"Level Complete!", "Well Connected!"
                                             "Nicely Done!", "Superb!", "Spot On!"};
 
 engine::TemplateRegistration levelCompleted("LevelCompletedPopup", [](engine::GameObject& root) {
-    auto& card = popups::bottomSheet(root, "Level Complete!", 2);
+    constexpr float band = WinFigures::kBandHeight;
+    auto& card = popups::bottomSheet(root, "Level Complete!", 2, band);
     card.findChild("Title")->addComponent<WinTextManager>()->winTextStr = kWinTexts;
-    auto& next = popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1);
-    auto& levels = popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2);
+    // The time and the moves with their bests, between the cheer and the buttons.
+    WinFigures::build(card, popups::sheetBandTop(card));
+    auto& next = popups::sheetButton(card, "NextLevel", "Next Level", 0, 0, 1, band);
+    auto& levels = popups::sheetButton(card, "LevelSelect", "Levels", 1, 0, 2, band);
     // The in-house banner (one request per completed level) floats just
     // above the sheet and follows the view's bottom edge with it.
     const float sheetTop = card.transform().localPosition.y + card.transform().rectSize.y / 2;
     auto& offer = banner::makeBanner(root.runtime(), &root, {0, sheetTop + design::kSpaceM + banner::kSize.y / 2, -0.05f},
                                      ui::kPopupLayer + 2);
     ui::ViewEdgeAnchor::pin(offer, ui::ViewEdgeAnchor::Edge::Bottom);
+    root.addComponent<SheetFraming>();  // the solved board whole above the sheet
     // The level is complete here, so leaving is not the level-end "Exit".
-    popups::revealInTurn(root, {&next, &levels, &popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2)});
+    popups::revealInTurn(root, {&next, &levels, &popups::sheetButton(card, "OpenMainMenu", "Main Menu", 1, 1, 2, band)});
 });
 
 // The world-completed popup: a trophy, the congratulation card "CongCard",
@@ -79,6 +85,7 @@ void tutorialPopup(engine::GameObject& root, const char* title, bool last) {
     // The tutorial board stays in play under its step's popup: no veil over
     // it to dim it or to take its touches.
     if (engine::GameObject* veil = root.findChild("Blur")) veil->setActive(false);
+    root.addComponent<SheetFraming>();
     engine::GameObject& go = popups::sheetButton(card, last ? "OpenWorldSelect" : "LoadTuturial", last ? "Play" : "Next",
                                                  0, 0, 2);
     engine::GameObject& skip = popups::sheetButton(card, "Skip", last ? "Main Menu" : "Skip", 0, 1, 2);

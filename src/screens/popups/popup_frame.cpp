@@ -71,14 +71,19 @@ constexpr float kSheetWidth = 5.0f;
 constexpr float kSheetButtonWidth = kSheetWidth - 2 * design::kSpaceL;
 constexpr float kSheetBottomGap = design::kSpaceXS;
 
-float sheetHeight(int rows) {
-    return 2 * kSheetPad + design::kTextHeading + design::kSpaceM + rows * kButtonHeight + (rows - 1) * kButtonGap;
+float sheetHeight(int rows, float band) {
+    return 2 * kSheetPad + design::kTextHeading + design::kSpaceM + band + rows * kButtonHeight +
+           (rows - 1) * kButtonGap;
 }
 }  // namespace
 
-engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& title, int buttonRows) {
+float sheetBandTop(const engine::GameObject& card) {
+    return card.transform().rectSize.y / 2 - kSheetPad - design::kTextHeading - design::kSpaceM;
+}
+
+engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& title, int buttonRows, float bandHeight) {
     engine::Runtime& rt = root.runtime();
-    const float height = sheetHeight(buttonRows);
+    const float height = sheetHeight(buttonRows, bandHeight);
     const float y = ui::viewBottom(rt) + kSheetBottomGap + height / 2 - root.transform().position().y;
     engine::GameObject& card = frame(root, title, {kSheetWidth, height}, y);
     if (engine::GameObject* veil = root.findChild("Blur"))
@@ -90,10 +95,8 @@ engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& tit
 }
 
 engine::GameObject& sheetButton(engine::GameObject& card, const std::string& name, const std::string& label, int row,
-                                int column, int columns) {
-    const float height = card.transform().rectSize.y;
-    const float y = height / 2 - kSheetPad - design::kTextHeading - design::kSpaceM - kButtonHeight / 2 -
-                    float(row) * (kButtonHeight + kButtonGap);
+                                int column, int columns, float bandHeight) {
+    const float y = sheetBandTop(card) - bandHeight - kButtonHeight / 2 - float(row) * (kButtonHeight + kButtonGap);
     const float width = (kSheetButtonWidth - float(columns - 1) * kButtonGap) / float(columns);
     const float x = -kSheetButtonWidth / 2 + width / 2 + float(column) * (width + kButtonGap);
     auto& b = ui::makeButton(card.runtime(), name, label, "ButtonWide", {x, y, -0.02f}, {width, kButtonHeight}, &card,

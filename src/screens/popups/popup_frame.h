@@ -25,13 +25,19 @@ engine::GameObject& frame(engine::GameObject& root, const std::string& title, en
 // A popup that ends a board: the frame with its card as a sheet along the
 // bottom of the view (it follows the view's bottom edge), so the solved board
 // stays in sight, faintly, through the veil above it. `buttonRows` rows of
-// buttons go on it with sheetButton.
-engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& title, int buttonRows);
+// buttons go on it with sheetButton, below a band of `bandHeight` under the
+// title (sheetBandTop gives the band's top).
+engine::GameObject& bottomSheet(engine::GameObject& root, const std::string& title, int buttonRows,
+                                float bandHeight = 0);
+
+// The top of a sheet's band, from the card's centre.
+float sheetBandTop(const engine::GameObject& card);
 
 // A captioned button of a bottom sheet in `row` (0 at the top) and `column`
-// of `columns` equal buttons; the first button is the main action.
+// of `columns` equal buttons, below the sheet's band of `bandHeight`; the
+// first button is the main action.
 engine::GameObject& sheetButton(engine::GameObject& card, const std::string& name, const std::string& label, int row,
-                                int column, int columns);
+                                int column, int columns, float bandHeight = 0);
 
 // A wide captioned button on the card, `row` 0 at the top of the button column.
 engine::GameObject& cardButton(engine::GameObject& card, const std::string& name, const std::string& label,

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-float viewTop(engine::Runtime& rt) { return rt.camera().visibleWorldHeight() / 2; }
-float viewBottom(engine::Runtime& rt) { return -rt.camera().visibleWorldHeight() / 2; }
+float viewTop(engine::Runtime& rt) { return rt.camera().position.y + rt.camera().visibleWorldHeight() / 2; }
+float viewBottom(engine::Runtime& rt) { return rt.camera().position.y - rt.camera().visibleWorldHeight() / 2; }
 
 engine::GameObject& topBar(engine::Runtime& rt, const std::string& title, engine::GameObject* parent) {
     // Anchored to the top edge of the view, never above the play area's top.

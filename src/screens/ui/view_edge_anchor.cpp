@@ -29,13 +29,17 @@ void ViewEdgeAnchor::Awake() {
     const engine::Camera& cam = runtime().camera();
     viewWidth_ = cam.columnWorldWidth();
     viewHeight_ = cam.visibleWorldHeight();
+    camera_ = cam.position;
 }
 
 void ViewEdgeAnchor::Update() {
     const engine::Camera& cam = runtime().camera();
-    if (cam.columnWorldWidth() == viewWidth_ && cam.visibleWorldHeight() == viewHeight_) return;
+    if (cam.columnWorldWidth() == viewWidth_ && cam.visibleWorldHeight() == viewHeight_ &&
+        cam.position.x == camera_.x && cam.position.y == camera_.y)
+        return;
     viewWidth_ = cam.columnWorldWidth();
     viewHeight_ = cam.visibleWorldHeight();
+    camera_ = cam.position;
     engine::Vec3 p = transform().position();
     const float target = edgeCoordinate() + distance_;
     if (edge_ == Edge::Top || edge_ == Edge::Bottom) p.y = target;

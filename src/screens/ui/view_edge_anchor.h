@@ -8,7 +8,7 @@ namespace ui {
 // shape, so bars and buttons laid out against the edges of the
 // window it was built for stay in view after a resize. The distance is the
 // one the object has when the anchor is attached; it is applied again
-// whenever the visible area changes size.
+// whenever the visible area changes size or the camera moves.
 class ViewEdgeAnchor : public engine::Component {
 public:
     enum class Edge { Top, Bottom, Left, Right };
@@ -27,6 +27,7 @@ private:
     Edge edge_;
     float distance_ = 0;
     float viewWidth_ = 0, viewHeight_ = 0;
+    engine::Vec3 camera_;
 };
 
 }  // namespace ui

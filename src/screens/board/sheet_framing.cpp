@@ -1,0 +1,68 @@
+#include "screens/board/sheet_framing.h"
+
+#include <algorithm>
+
+#include "puzzle/board/board_generator.h"
+#include "screens/board/board_framing.h"
+#include "screens/ui/ui_kit.h"
+#include "screens/ui/screen_chrome.h"
+
+namespace {
+
+// How far the sheet (and whatever floats just above it, as the banner) rises
+// from the view's bottom edge.
+float sheetDepth(engine::GameObject& popup, engine::Runtime& rt) {
+    float top = ui::viewBottom(rt);
+    for (const char* part : {"Card", "Banner"}) {
+        engine::GameObject* go = ui::findDescendant(popup, part);
+        if (!go || go->isDestroyed() || !go->activeInHierarchy()) continue;
+        top = std::max(top, go->transform().position().y + go->transform().rectSize.y / 2);
+    }
+    return top - ui::viewBottom(rt);
+}
+
+}  // namespace
+
+void SheetFraming::decide() {
+    engine::Runtime& rt = runtime();
+    engine::GameObject* board = rt.find("Board");
+    BoardGenerator* builder = board ? board->getComponent<BoardGenerator>() : nullptr;
+    if (!builder) return;
+    auto view = BoardFraming::aboveSheet(rt, builder->noOfRows, builder->noOfColumns, sheetDepth(gameObject(), rt));
+    if (!view) return;
+    fromArea_ = {rt.camera().designWidth, rt.camera().designHeight};
+    fromY_ = rt.camera().position.y;
+    toArea_ = view->area;
+    toY_ = view->cameraY;
+    gliding_ = moved_ = true;
+    elapsed_ = 0;
+}
+
+void SheetFraming::OnDestroy() {
+    if (!moved_) return;
+    engine::GameObject* board = runtime().find("Board");
+    if (!board || board->isPendingDestroy()) return;  // the screen is going: it resets the view itself
+    engine::Camera& cam = runtime().camera();
+    cam.designWidth = fromArea_.x;
+    cam.designHeight = fromArea_.y;
+    cam.position.y = fromY_;
+}
+
+void SheetFraming::Update() {
+    // The banner over the sheet decides at its first tick whether it shows:
+    // the view is chosen once that is known.
+    if (!decided_) {
+        if (++ticks_ < 2) return;
+        decided_ = true;
+        decide();
+    }
+    if (!gliding_) return;
+    elapsed_ += runtime().deltaTime();
+    const float t = std::min(1.f, elapsed_ / kGlideSeconds);
+    const float e = engine::easeOutQuad(t);
+    engine::Camera& cam = runtime().camera();
+    cam.designWidth = fromArea_.x + (toArea_.x - fromArea_.x) * e;
+    cam.designHeight = fromArea_.y + (toArea_.y - fromArea_.y) * e;
+    cam.position.y = fromY_ + (toY_ - fromY_) * e;
+    if (t >= 1) gliding_ = false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/runtime.h"
+
+// On a popup that ends a board with a sheet along the bottom of the view:
+// when the sheet would cover part of the solved board, the camera glides
+// (zooming out only as far as it must) until the whole board stands between
+// the top bar and the sheet. The sheet and the bars follow the view's edges;
+// the board screen puts the camera back when it is left, the sheet when it
+// closes over a board that stays.
+class SheetFraming : public engine::Component {
+public:
+    static constexpr float kGlideSeconds = 0.35f;
+
+    void Update() override;
+    // A sheet closed over a board that stays gives the board its view back.
+    void OnDestroy() override;
+
+private:
+    void decide();
+    bool decided_ = false;
+    int ticks_ = 0;
+    bool gliding_ = false, moved_ = false;
+    float elapsed_ = 0;
+    engine::Vec2 fromArea_, toArea_;
+    float fromY_ = 0, toY_ = 0;
+};
