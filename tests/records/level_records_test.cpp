@@ -10,7 +10,7 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
 #include "screens/board/level_tally.h"
-#include "screens/provider.h"
+#include "scene/provider.h"
 #include "support/harness.h"
 
 namespace {

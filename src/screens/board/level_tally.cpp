@@ -4,8 +4,8 @@
 
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
-#include "screens/scene.h"
-#include "screens/tags.h"
+#include "scene/scene.h"
+#include "scene/tags.h"
 
 LevelTally* LevelTally::find() {
     if (!engine::Runtime::hasCurrent()) return nullptr;
