@@ -57,3 +57,5 @@ tessaline_script_test(sheet_figures_and_bests_across_runs
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_first_solve.txt
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_slower_solve.txt
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_new_best.txt)
+# A level solved with the hint wears a bulb until solved by hand; the world tile counts the levels solved by hand.
+tessaline_script_test(hint_mark_until_solved_by_hand ${TESSALINE_RECORDS_SCRIPT_DIR}/hint_mark.txt)

@@ -47,9 +47,11 @@ void clampStoredValues(engine::SettingsStore& store) {
         clampInt(store, *flag, 0, 1);
     clampInt(store, "rate10LevelShown", 0, 1);
     for (const char* counter : {"session", "session_count", "LevelsPlayed"}) clampInt(store, counter, 0, INT_MAX);
-    std::vector<std::string> triggers;  // the attribution triggers' pending flags
+    std::vector<std::string> triggers;  // the attribution triggers' pending flags, the hint marks
     for (auto& [key, value] : store.all())
-        if (key.rfind("KochavaLevelReached", 0) == 0 || key.rfind("KochavaSessionReached", 0) == 0) triggers.push_back(key);
+        if (key.rfind("KochavaLevelReached", 0) == 0 || key.rfind("KochavaSessionReached", 0) == 0 ||
+            key.rfind("HintSolvedW", 0) == 0)  // and the levels' hint marks
+            triggers.push_back(key);
     for (auto& key : triggers) clampInt(store, key, 0, 1);
     for (const std::string* level : {&Pref::VOLUME_STATUS, &Pref::UI_VOLUME_STATUS, &Pref::MUSIC_VOLUME_STATUS})
         clampLevel(store, *level);

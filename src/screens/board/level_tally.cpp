@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "progress/records/hint_marks.h"
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
 #include "scene/scene.h"
@@ -64,6 +65,8 @@ std::optional<LevelTally::Result> LevelTally::settled() {
         engine::SettingsStore& prefs = runtime().settings();
         r.records = hintUsed_ ? level_records::current(prefs, store->worldNum, store->levelNum)
                               : level_records::record(prefs, store->worldNum, store->levelNum, r.solve);
+        // The level's tile shows whether the player solved it themselves.
+        hint_marks::solved(prefs, store->worldNum, store->levelNum, hintUsed_);
     }
     result_ = r;
     return result_;

@@ -12,8 +12,8 @@ class BrainOfGame;
 // player placed, and each take-back of one or more pieces, as one move) and
 // whether the hint played. It watches the board controller's path and never
 // changes it. Once the board is won it settles the figures against the
-// player's bests (a solve with the hint sets no best) exactly once; the sheet
-// only reads what it settled.
+// player's bests (a solve with the hint sets no best) and sets or clears the
+// level's hint mark, exactly once; the sheet only reads what it settled.
 class LevelTally : public engine::Component {
 public:
     struct Result {

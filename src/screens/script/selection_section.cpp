@@ -1,7 +1,9 @@
 // The `selection` section of a scripted-session dump: what the selection
 // screens show, read from the tiles themselves. On "WorldSelect" each world
-// tile's completion label and whether its lock mark shows; on "World" the
-// page in view and each level tile's lock mark. Null on other screens.
+// tile's completion label, its count of levels solved by hand and whether
+// its lock mark shows; on "World" the page in view and each level tile's
+// lock mark and completion mark (the star, or the hint's bulb). Null on
+// other screens.
 #include <string>
 
 #include "engine/runtime.h"
@@ -29,6 +31,7 @@ nlohmann::json worldTiles(engine::Runtime& rt) {
         worlds.push_back({{"name", tile->name},
                           {"title", childText(*tile, "Name")},
                           {"percentage", childText(*tile, "Percentage")},
+                          {"byHand", childShown(*tile, "ByHand") ? childText(*tile, "ByHand") : std::string()},
                           {"locked", childShown(*tile, "Lock")}});
     return worlds;
 }
@@ -36,7 +39,10 @@ nlohmann::json worldTiles(engine::Runtime& rt) {
 nlohmann::json levelTiles(engine::Runtime& rt) {
     nlohmann::json levels = nlohmann::json::array();
     for (engine::GameObject* tile : rt.findAllWithTag(Tags::LEVEL))
-        levels.push_back({{"name", tile->name}, {"locked", childShown(*tile, "Block")}});
+        levels.push_back({{"name", tile->name},
+                          {"locked", childShown(*tile, "Block")},
+                          {"star", childShown(*tile, "Done")},
+                          {"hintMark", childShown(*tile, "HintMark")}});
     return levels;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/world/level_tile_look.h"
 
 #include "engine/runtime.h"
+#include "progress/records/hint_marks.h"
 #include "progress/save_level_information.h"
 #include "screens/selection/level_tile_info.h"
 #include "theme/constants.h"
@@ -32,6 +33,7 @@ void LevelTileLook::applyNight(bool nightMode) {
     engine::GameObject* number = gameObject().findChild("LevelNumber");
     engine::GameObject* lock = gameObject().findChild("Block");
     engine::GameObject* star = gameObject().findChild("Done");
+    engine::GameObject* bulb = gameObject().findChild("HintMark");
     const bool locked = info->locked();
     if (locked) {
         sr->color = nightMode ? kLockedNight : kLockedDay;
@@ -42,6 +44,10 @@ void LevelTileLook::applyNight(bool nightMode) {
         sr->color = fill;
         setColor(number, design::inkOn(fill));
         setColor(star, kGold);
+        setColor(bulb, kGold);
     }
-    if (star) star->setActive(!locked && info->info.levelNum <= completed);
+    const bool done = !locked && info->info.levelNum <= completed;
+    const bool hinted = done && hint_marks::marked(runtime().settings(), world, info->info.levelNum);
+    if (star) star->setActive(done && !hinted);
+    if (bulb) bulb->setActive(hinted);
 }

@@ -1,5 +1,6 @@
 // One level tile of "World": tag "Level", the level record with its lock,
-// the number label and the lock mark "Block" (a corner badge).
+// the number label, the lock mark "Block" and the completion mark (a star
+// "Done", or the bulb "HintMark" for a level solved only with the hint).
 #include "engine/runtime.h"
 #include "motion/ambient/zoom_in_out.h"
 #include "screens/selection/level_tile_info.h"
@@ -37,6 +38,10 @@ engine::TemplateRegistration levelTile("LevelTile", [](engine::GameObject& root)
     auto& done = ui::makePanel(rt, "Done", "Star", {0.3f, 0.3f, -0.02f}, {0.26f, 0.26f}, ui::kPaper, &root,
                                ui::kScreenLayer + 4);
     done.setActive(false);
+    // In the star's place, a small bulb on a level solved only with the hint.
+    auto& hinted = ui::makePanel(rt, "HintMark", "Solver", {0.3f, 0.3f, -0.02f}, {0.28f, 0.28f}, ui::kPaper, &root,
+                                 ui::kScreenLayer + 4);
+    hinted.setActive(false);
     root.addComponent<LevelTileLook>();
 });
 }  // namespace

@@ -27,13 +27,16 @@ void worldTile(engine::Runtime& rt, int index) {
                                ui::kScreenLayer + 1);
     tile.tag = "World";
     tile.addComponent<engine::BoxCollider2D>()->size = kTileSize;
-    auto& name = ui::makeText(rt, "Name", "", {0, 0.22f, -0.01f}, design::kTextHeading, ink, &tile, ui::kScreenLayer + 3);
+    auto& name = ui::makeText(rt, "Name", "", {0, 0.32f, -0.01f}, design::kTextHeading, ink, &tile, ui::kScreenLayer + 3);
     name.getComponent<engine::TextRenderer>()->bold = true;
-    auto& lock = ui::makePanel(rt, "Lock", "Lock", {0, -0.36f, -0.01f}, {0.4f, 0.4f}, ink, &tile,
+    auto& lock = ui::makePanel(rt, "Lock", "Lock", {0, -0.2f, -0.01f}, {0.4f, 0.4f}, ink, &tile,
                                ui::kScreenLayer + 3);
-    auto& percentage = ui::makeText(rt, "Percentage", "", {0, -0.36f, -0.01f}, design::kTextBody, ink, &tile,
+    auto& percentage = ui::makeText(rt, "Percentage", "", {0, -0.16f, -0.01f}, design::kTextBody, ink, &tile,
                                     ui::kScreenLayer + 3);
     percentage.setActive(false);
+    // The levels solved without the hint, under the total (shown once some are done).
+    auto& own = ui::makeText(rt, "ByHand", "", {0, -0.5f, -0.01f}, design::kTextCaption, ink, &tile, ui::kScreenLayer + 3);
+    own.setActive(false);
     (void)lock;
     name.addComponent<WorldName>();
     percentage.addComponent<PercentageManager>();
