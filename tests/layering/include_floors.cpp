@@ -117,6 +117,9 @@ std::vector<IncludeBreach> findIncludeBreaches(const fs::path& sourceRoot) {
             const Floor* target = floorOf(inc.header);
             if (target && target->level > own->level)
                 breach(std::string(own->name) + " include nothing from " + target->name + " above them");
+            else if (inc.header.starts_with("screens/") && !file.path.starts_with("screens/") &&
+                     !file.path.starts_with("app/"))
+                breach("only the screens and app/ include screen headers");
         }
     }
     return out;

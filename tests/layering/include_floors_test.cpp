@@ -67,6 +67,7 @@ TEST(IncludeFloors, EachPlantedIncludeIsJudgedByItsFloor) {
         {"analytics/send.cpp", "#include <curl/curl.h>", true},
         {"screens/window.cpp", "#include <SDL_ttf.h>", true},
         {"newfolder/thing.cpp", "#include <string>", true},
+        {"devtools/tool/main.cpp", "#include \"screens/scene.h\"", true},
         // Allowed: the screens and the programs include screens, every floor
         // the scene words and the engine, a floor its neighbours on it, the
         // engine its libraries.
