@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -10,8 +11,10 @@
 #include "content/embedded.h"
 #include "devtools/catalogue/catalogue_level.h"
 #include "devtools/catalogue/disc_layouts.h"
+#include "devtools/catalogue/effort_curve.h"
 #include "devtools/catalogue/level_difficulty.h"
 #include "devtools/catalogue/level_generator.h"
+#include "devtools/catalogue/solving_effort.h"
 #include "puzzle/catalogue/catalogue_text.h"
 #include "puzzle/search/covering_path_search.h"
 
@@ -93,6 +96,30 @@ T median(std::vector<T> values) {
 
 }  // namespace
 
+std::string formatEffortLine(const std::vector<double>& efforts) {
+    if (efforts.empty()) return {};
+    std::ostringstream out;
+    char part[96];
+    std::snprintf(part, sizeof part, "  effort: rank correlation with the level %.2f; fifths' medians",
+                  rankCorrelationWithIndex(efforts));
+    out << part;
+    const std::vector<double> medians = fifthMedians(efforts);
+    for (double m : medians) {
+        std::snprintf(part, sizeof part, " %.2f", m);
+        out << part;
+    }
+    out << " (dead ends";
+    for (double m : medians) {
+        std::snprintf(part, sizeof part, " %.1f", std::expm1(m));
+        out << part;
+    }
+    const StandOut worst = largestRatioToFifthMedian(efforts);
+    std::snprintf(part, sizeof part, "); largest level / its fifth's median %.1f (index %d)%s\n", worst.ratio,
+                  worst.index, fifthsRise(efforts) ? "" : "; fifths do not rise");
+    out << part;
+    return out.str();
+}
+
 CatalogueTexts builtInCatalogue() {
     CatalogueTexts texts;
     for (int world = 0; world < kWorldCount; ++world) {
@@ -172,6 +199,7 @@ VerifyResult verifyCatalogue(const CatalogueTexts& texts, const VerifyOptions& o
                 report.scores.push_back(difficulty.score);
                 report.decisions += difficulty.decisions;
                 report.traps += difficulty.traps;
+                report.efforts.push_back(solvingEffort(level));
             }
         }
         const WorldRanges expected = worldRanges(world);
@@ -250,6 +278,7 @@ std::string formatReport(const VerifyResult& result) {
                           *std::min_element(r.scores.begin(), r.scores.end()),
                           *std::max_element(r.scores.begin(), r.scores.end()));
             out << line;
+            out << formatEffortLine(r.efforts);
         }
     }
     out << "longest level text " << result.longestLevelText << ", longest solution text "

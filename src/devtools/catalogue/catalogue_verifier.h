@@ -32,6 +32,7 @@ struct WorldReport {
     std::vector<double> searchMillis;        // per level
     std::vector<std::uint64_t> solutions;    // per level, up to kVerifyCountCap; empty without quality
     std::vector<double> scores;              // per level difficulty; empty without quality
+    std::vector<double> efforts;             // per level solvingEffort; empty without quality
     int decisions = 0, traps = 0;            // summed over the world
 };
 
@@ -52,6 +53,11 @@ struct VerifyResult {
 // of every solution, the search's path equal to the stored solution in
 // worlds 0 … 3 and a path found in the others; and the disc levels.
 VerifyResult verifyCatalogue(const CatalogueTexts& texts, const VerifyOptions& options = {});
+
+// One world's effort figures as a report line: the rank correlation of
+// effort with the level index, the fifths' medians (as efforts and as dead
+// ends), and the level that stands out most above its fifth's median.
+std::string formatEffortLine(const std::vector<double>& efforts);
 
 // The per-world report as printable text.
 std::string formatReport(const VerifyResult& result);

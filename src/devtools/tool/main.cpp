@@ -2,6 +2,7 @@
 //
 //   tessaline-tools catalogue generate --seed N --out DIR [--threads T]
 //   tessaline-tools catalogue verify [DIR]
+//   tessaline-tools catalogue efforts [DIR]
 //   tessaline-tools solve [--max-states N] [--time-limit SECONDS] LEVELTEXT
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "devtools/catalogue/catalogue_verifier.h"
 #include "devtools/catalogue/disc_layouts.h"
 #include "devtools/catalogue/export_lines.h"
+#include "devtools/catalogue/solving_effort.h"
 #include "app/version.h"
 #include "engine/log.h"
 #include "devtools/solve/budgeted_solve.h"
@@ -27,6 +29,7 @@ int usage() {
     std::cerr << "usage:\n"
                  "  tessaline-tools catalogue generate --seed N --out DIR [--threads T]\n"
                  "  tessaline-tools catalogue verify [DIR]\n"
+                 "  tessaline-tools catalogue efforts [DIR]\n"
                  "  tessaline-tools solve [--max-states N] [--time-limit SECONDS] LEVELTEXT\n"
                  "  tessaline-tools --version\n";
     return 2;
@@ -78,6 +81,19 @@ int verify(const std::vector<std::string>& args) {
     const devtools::VerifyResult result = devtools::verifyCatalogue(texts);
     std::cout << devtools::formatReport(result);
     return result.problems.empty() ? 0 : 1;
+}
+
+// One line per level: world, level index, effort, level text.
+int efforts(const std::vector<std::string>& args) {
+    if (args.size() > 1) return usage();
+    const devtools::CatalogueTexts texts =
+        args.empty() ? devtools::builtInCatalogue() : devtools::readCatalogueFolder(args[0]);
+    for (int world = 0; world < devtools::kWorldCount; ++world)
+        for (std::size_t i = 0; i < texts.levels[world].size(); ++i) {
+            const devtools::CatalogueLevel level = devtools::parseCatalogueLevel(texts.levels[world][i], "0");
+            std::printf("%d %zu %.4f %s\n", world, i, devtools::solvingEffort(level), texts.levels[world][i].c_str());
+        }
+    return 0;
 }
 
 constexpr int kGaveUp = 3;
@@ -146,6 +162,8 @@ int main(int argc, char** argv) {
             return generate({args.begin() + 2, args.end()});
         if (args.size() >= 2 && args[0] == "catalogue" && args[1] == "verify")
             return verify({args.begin() + 2, args.end()});
+        if (args.size() >= 2 && args[0] == "catalogue" && args[1] == "efforts")
+            return efforts({args.begin() + 2, args.end()});
         if (!args.empty() && args[0] == "solve") return solve({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
