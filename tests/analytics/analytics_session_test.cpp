@@ -215,3 +215,77 @@ TEST(AnalyticsSession, AGameKilledWithBatchesInFlightLosesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+void runSqlOn(const fs::path& store, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string storedString(const fs::path& store, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT sval FROM prefs WHERE key=?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+                value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+}  // namespace
+
+// An install id of bytes that are not UTF-8 (FF FE …), and an event an
+// earlier run left in the outbox carrying it: every start runs to its end,
+// the install gets a new id (said once), and the server receives valid
+// events, the old one repaired.
+TEST(AnalyticsSession, StoredTextsThatAreNotValidUtf8NeitherCrashAStartNorReachTheServer) {
+    Received got;
+    LoopbackServer server([&](const LoopbackServer::Request& r) {
+        if (r.method == "GET") return Reply::with(200, R"({"Time": 12})");
+        got.take(r);
+        return Reply::with(200, "{}");
+    });
+    DataFolder data(server, "badtext");
+    const fs::path store = data.dir / "prefs.sqlite";
+    runSqlOn(store,
+             "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT);"
+             "INSERT INTO prefs VALUES('InstallId', 2, NULL, NULL, CAST(X'FFFE4142' AS TEXT));"
+             "CREATE TABLE outbox (channel TEXT NOT NULL, id INTEGER NOT NULL, name TEXT NOT NULL, params TEXT NOT "
+             "NULL, time INTEGER NOT NULL, install TEXT NOT NULL, session INTEGER NOT NULL, PRIMARY KEY (channel, id));"
+             "INSERT INTO outbox VALUES('analytics', 1, CAST(X'4F6C64FF' AS TEXT), "
+             "'{\"n\":\"' || CAST(X'FE' AS TEXT) || '\"}', 5, CAST(X'FFFE4142' AS TEXT), 1);");
+    for (const char* run : {"first.out", "second.out"}) {
+        GameChild game(data.args("start_and_deliver.txt"), {}, data.out(run));
+        ASSERT_TRUE(game.started());
+        int status = game.wait();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run << ": " << readFile(data.out(run));
+    }
+    const std::string first = readFile(data.out("first.out"));
+    EXPECT_NE(first.find("warning: Stored InstallId \"\\xff\\xfeAB\" is not an install id; a new one is made"),
+              std::string::npos)
+        << first;
+    EXPECT_EQ(readFile(data.out("second.out")).find("install id"), std::string::npos) << "said once";
+
+    const std::string install = storedString(store, "InstallId");
+    EXPECT_EQ(install.size(), 32u) << install;
+    std::lock_guard<std::mutex> hold(got.lock);
+    const nlohmann::json* old = got.find("/analytics", "Old\xEF\xBF\xBD");
+    ASSERT_NE(old, nullptr) << "the earlier run's event, repaired";
+    EXPECT_EQ((*old)["params"]["n"], "\xEF\xBF\xBD");
+    size_t events = 0;
+    for (auto& [channel, list] : got.byChannel)
+        for (auto& e : list) {
+            ++events;
+            EXPECT_EQ(e["install"], install) << channel << " " << e["name"];
+        }
+    EXPECT_GT(events, 3u);
+}

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -87,9 +88,12 @@ TEST(EventDelivery, EventsBecomeDeliverableWithTheFramesCommitAndKeepTheirShape)
     store.commitNow();
     auto batch = outbox.takeBatch(100);
     ASSERT_TRUE(batch);
+    const std::string id = nlohmann::json::parse(batch->body)["events"][0]["id"];
+    EXPECT_FALSE(id.empty());
     EXPECT_EQ(batch->body,
-              R"({"events":[{"name":"LevelEnd","params":{"LevelNumber":159,"TimeSpent":59,"LevelEndMethod":"Restart"},)"
-              R"("time":1700000000123,"install":"install-1","session":4}]})");
+              R"({"events":[{"id":")" + id +
+                  R"(","name":"LevelEnd","params":{"LevelNumber":159,"TimeSpent":59,"LevelEndMethod":"Restart"},)"
+                  R"("time":1700000000123,"install":"install-1","session":4}]})");
     EXPECT_FALSE(outbox.takeBatch(100)) << "one batch in flight at a time";
     outbox.release(*batch);
     ASSERT_TRUE(outbox.takeBatch(100));
@@ -154,6 +158,99 @@ TEST(EventDelivery, TheCapDropsTheOldestAndReportsHowMany) {
     EXPECT_EQ(outbox.droppedUnreported(), 0);
     store->commitNow();
     EXPECT_FALSE(outbox.takeBatch(100));
+}
+
+std::vector<std::string> idsIn(const engine::EventOutbox::Batch& batch) {
+    std::vector<std::string> ids;
+    const nlohmann::json doc = nlohmann::json::parse(batch.body);
+    for (auto& e : doc["events"]) ids.push_back(e["id"].get<std::string>());
+    return ids;
+}
+
+// Ids are made when an event is recorded: a retry and a later run send the
+// same one, a later event (even after the outbox emptied) another; the
+// dropped-count report keeps its id while its count stands.
+TEST(EventDelivery, EveryEventKeepsItsIdThroughRetriesAndRunsAndNoTwoShareOne) {
+    TempDir dir;
+    std::vector<std::string> first;
+    {
+        auto store = engine::openSqliteSettings(dir.store());
+        engine::EventOutbox outbox(*store, {"analytics", "i", 1, 3});
+        for (int i = 0; i < 5; ++i) outbox.record("E", {{"n", i}});
+        store->commitNow();
+        auto batch = outbox.takeBatch(100);
+        ASSERT_TRUE(batch);
+        first = idsIn(*batch);
+        ASSERT_EQ(first.size(), 4u) << "three events and the dropped-count report";
+        outbox.release(*batch);
+        auto retry = outbox.takeBatch(100);
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(idsIn(*retry), first) << "a retry";
+    }
+    std::set<std::string> seen(first.begin(), first.end());
+    EXPECT_EQ(seen.size(), first.size());
+    auto store = engine::openSqliteSettings(dir.store());
+    {
+        engine::EventOutbox outbox(*store, {"analytics", "i", 2, 3});
+        auto batch = outbox.takeBatch(100);
+        ASSERT_TRUE(batch);
+        EXPECT_EQ(idsIn(*batch), first) << "the next run";
+        outbox.acknowledge(*batch);
+        store->commitNow();
+        outbox.record("E", {{"n", 5}});
+        store->commitNow();
+        auto later = outbox.takeBatch(100);
+        ASSERT_TRUE(later);
+        ASSERT_EQ(idsIn(*later).size(), 1u);
+        EXPECT_EQ(seen.count(idsIn(*later)[0]), 0u) << "an event after the outbox emptied";
+        seen.insert(idsIn(*later)[0]);
+        outbox.acknowledge(*later);
+        store->commitNow();
+    }
+    engine::EventOutbox again(*store, {"analytics", "i", 3, 3});
+    again.record("E", {{"n", 6}});
+    store->commitNow();
+    auto batch = again.takeBatch(100);
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(seen.count(idsIn(*batch)[0]), 0u) << "an event of a later run";
+}
+
+// An outbox from before events had ids: its table gets the column and its
+// events get ids, stored before they are sent, so a kill cannot change them.
+TEST(EventDelivery, AnOutboxOfTheOlderShapeGivesItsEventsIdsBeforeSendingThem) {
+    TempDir dir;
+    {
+        auto store = engine::openSqliteSettings(dir.store());
+        store->commitNow();
+        auto* rows = store->durableRows();
+        ASSERT_EQ(rows->run("CREATE TABLE outbox (channel TEXT NOT NULL, id INTEGER NOT NULL, name TEXT NOT NULL, "
+                            "params TEXT NOT NULL, time INTEGER NOT NULL, install TEXT NOT NULL, session INTEGER "
+                            "NOT NULL, PRIMARY KEY (channel, id))",
+                            {}),
+                  "");
+        ASSERT_EQ(rows->run("CREATE TABLE outbox_dropped (channel TEXT PRIMARY KEY, count INTEGER NOT NULL)", {}), "");
+        ASSERT_EQ(rows->run("INSERT INTO outbox VALUES('analytics', 1, 'Old', '{}', 5, 'i', 1)", {}), "");
+        ASSERT_EQ(rows->run("INSERT INTO outbox_dropped VALUES('analytics', 2)", {}), "");
+    }
+    std::vector<std::string> ids;
+    {
+        auto store = engine::openSqliteSettings(dir.store());
+        engine::EventOutbox outbox(*store, {"analytics", "i", 2});
+        ASSERT_EQ(outbox.problem(), "");
+        EXPECT_FALSE(outbox.takeBatch(100)) << "not before the ids are stored";
+        store->commitNow();
+        auto batch = outbox.takeBatch(100);
+        ASSERT_TRUE(batch);
+        ids = idsIn(*batch);
+        ASSERT_EQ(ids.size(), 2u);
+        EXPECT_FALSE(ids[0].empty());
+        EXPECT_NE(ids[0], ids[1]);
+    }
+    auto store = engine::openSqliteSettings(dir.store());
+    engine::EventOutbox outbox(*store, {"analytics", "i", 3});
+    auto batch = outbox.takeBatch(100);
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(idsIn(*batch), ids);
 }
 
 TEST(EventDelivery, TheCapNeverDropsTheBatchInFlight) {
@@ -344,6 +441,20 @@ TEST(EventDelivery, AKillAfterAnAcceptedBatchMayRepeatItButLosesNothing) {
         EXPECT_GE(all[seq], 1) << seq;
         duplicates += std::max(0, all[seq] - 1);
     }
+    // A collector tells the copies by their id: every copy of an event has
+    // the same one, and no two events share one.
+    std::map<int, std::set<std::string>> idsOfSeq;
+    std::map<std::string, std::set<int>> seqsOfId;
+    for (auto* server : {&first, &second})
+        for (auto& e : eventsIn(server->requests())) {
+            const int seq = e["params"]["seq"].get<int>();
+            const std::string id = e["id"].is_string() ? e["id"].get<std::string>() : "";
+            idsOfSeq[seq].insert(id);
+            seqsOfId[id].insert(seq);
+        }
+    for (auto& [seq, ids] : idsOfSeq) EXPECT_EQ(ids.size(), 1u) << "event " << seq << " was sent with other ids";
+    EXPECT_EQ(seqsOfId.size(), idsOfSeq.size()) << "two events share an id";
+    EXPECT_EQ(seqsOfId.count(""), 0u) << "an event without an id";
     EXPECT_LE(duplicates, 100) << "at most the one batch that was in flight";
     std::cout << "[ " << committed << " events committed before the kill; " << duplicates
               << " delivered twice ]\n";

@@ -3,7 +3,9 @@
 #include "analytics/clients/analytics_client.h"
 #include "analytics/clients/attribution_client.h"
 #include "analytics/config/game_config.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/text/log_text.h"
 #include "progress/stored_ranges.h"
 
 namespace {
@@ -28,6 +30,13 @@ void StatisticsSharing::Awake() {
     const GameConfig& config = GameConfig::forRun();
     bool on = isOn(prefs);
     std::string install = prefs.getString(INSTALL_ID, "");
+    if (!install.empty() && !engine::EventOutbox::usableInstallId(install)) {
+        // Damaged or edited: events cannot carry it, so this install gets a new one.
+        engine::Log::warning("Stored " + INSTALL_ID + " " + engine::log_text::quoted(install) +
+                             " is not an install id; a new one is made");
+        install.clear();
+        prefs.deleteKey(INSTALL_ID);
+    }
     if (install.empty() && on && !(config.analyticsEndpoint.empty() && config.attributionEndpoint.empty())) {
         install = engine::EventOutbox::newInstallId();
         prefs.setString(INSTALL_ID, install);

@@ -25,7 +25,7 @@ nlohmann::json toJson(const std::vector<engine::Event>& events) {
     for (auto& e : events) {
         nlohmann::ordered_json params = nlohmann::ordered_json::object();
         for (auto& [k, v] : e.params) std::visit([&, &key = k](auto& x) { params[key] = x; }, v);
-        out.push_back({{"name", e.name}, {"params", nlohmann::json::parse(params.dump())}});
+        out.push_back({{"name", e.name}, {"params", nlohmann::json::parse(params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))}});
     }
     return out;
 }

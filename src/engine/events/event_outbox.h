@@ -14,7 +14,10 @@
 namespace engine {
 
 // Events waiting for delivery on one channel, kept as rows of the table
-// "outbox" in the settings store's file. A recorded event is written by the
+// "outbox" in the settings store's file. Each event gets an id when it is
+// recorded (unique per install, the same in every retry and every run that
+// sends it again), so a collector can drop the copies an at-least-once
+// delivery may send. A recorded event is written by the
 // store's next commit (the frame's one transaction), so a crash loses no
 // event of a finished frame; a delivered batch is deleted by a later commit,
 // only after the server acknowledged it. The outbox holds at most `cap`
@@ -62,6 +65,8 @@ public:
     std::string problem() const override { return problem_; }
 
     static std::string newInstallId();
+    // An install id an event can carry: 1 to 64 letters, digits, '-' or '_'.
+    static bool usableInstallId(const std::string& id);
 
 private:
     struct Row {
@@ -70,6 +75,7 @@ private:
         long long time;
         std::string install;
         long long session;
+        std::string eventId;
         bool written = false;
         bool inFlight = false;
     };
@@ -77,9 +83,11 @@ private:
     std::string writeRows(StoreRows* rows) override;
     void rowsCommitted(bool committed) override;
     void load(StoreRows& rows);
+    std::string upgradeTables(StoreRows& rows);
     bool dropOldest();
-    std::string eventJson(const std::string& name, const std::string& params, long long time,
-                          const std::string& install, long long session) const;
+    std::string newEventId();
+    std::string eventJson(const std::string& eventId, const std::string& name, const std::string& params,
+                          long long time, const std::string& install, long long session) const;
 
     SettingsStore& store_;
     Options options_;
@@ -91,7 +99,10 @@ private:
     std::set<long long> deletes_;
     bool clearAll_ = false;
     long long dropped_ = 0;  // dropped and not yet reported
+    std::string droppedEventId_;  // the id of that report; a new one whenever the count changes
     bool droppedDirty_ = false;
+    std::string runNonce_;  // event ids: this outbox's random prefix and a serial number
+    long long nextSerial_ = 1;
     // What the commit in progress writes.
     struct Staged {
         std::vector<long long> inserted;

@@ -9,7 +9,7 @@
 namespace engine::script {
 
 namespace {
-std::string asText(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string asText(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 const nlohmann::json* selectInArray(const nlohmann::json& array, std::string_view selector) {
     if (!array.is_array()) return nullptr;

@@ -271,7 +271,8 @@ void ScriptRunner::execute(const ScriptLine& line) {
     } else if (c == "seed") {
         rt_.random().seed(uint32_t(integer(line.words[0], "the seed")));
     } else if (c == "dump") {
-        out_ << snapshot().dump() << "\n";
+        // A stored or logged text that is not valid UTF-8 shows its bad bytes as U+FFFD.
+        out_ << snapshot().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         out_.flush();
         logSinceDump_.clear();
         soundsAtDump_ = soundSerial(rt_);

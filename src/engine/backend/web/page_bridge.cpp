@@ -52,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* tessaline_dump() {
     if (!g_runtime) return "null";
     std::ostringstream out, err;
     engine::script::ScriptRunner runner(*g_runtime, out, err);
-    g_reply = runner.snapshot().dump();
+    g_reply = runner.snapshot().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return g_reply.c_str();
 }
 
