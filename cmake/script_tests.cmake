@@ -59,3 +59,8 @@ tessaline_script_test(sheet_figures_and_bests_across_runs
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_new_best.txt)
 # A level solved with the hint wears a bulb until solved by hand; the world tile counts the levels solved by hand.
 tessaline_script_test(hint_mark_until_solved_by_hand ${TESSALINE_RECORDS_SCRIPT_DIR}/hint_mark.txt)
+# The endless mode's best streak, kept across runs and celebrated once when it falls.
+set(TESSALINE_ENDLESS_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/endless/scripts)
+tessaline_script_test(endless_best_across_runs
+  ${TESSALINE_ENDLESS_SCRIPT_DIR}/endless_first_streak.txt
+  ${TESSALINE_ENDLESS_SCRIPT_DIR}/endless_best_beaten.txt)

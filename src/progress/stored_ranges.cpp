@@ -46,7 +46,7 @@ void clampStoredValues(engine::SettingsStore& store) {
                                     &Pref::IS_STAR_ENABLED, &Pref::IS_DOT_STUDIO_ACTIVATED})
         clampInt(store, *flag, 0, 1);
     clampInt(store, "rate10LevelShown", 0, 1);
-    for (const char* counter : {"session", "session_count", "LevelsPlayed"}) clampInt(store, counter, 0, INT_MAX);
+    for (const char* counter : {"session", "session_count", "LevelsPlayed", "EndlessBest"}) clampInt(store, counter, 0, INT_MAX);
     std::vector<std::string> triggers;  // the attribution triggers' pending flags, the hint marks
     for (auto& [key, value] : store.all())
         if (key.rfind("KochavaLevelReached", 0) == 0 || key.rfind("KochavaSessionReached", 0) == 0 ||

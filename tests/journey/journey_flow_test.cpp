@@ -168,7 +168,11 @@ TEST(EndlessMode, FromTheMenuThroughACompletedBoardAndBack) {
     ASSERT_TRUE(waitForNextBoard(h, "001", 60)) << "the solved board was not followed by a new one";
     EXPECT_EQ(Scene::CURRENT_SCENE, "DotInfinity");
     EXPECT_EQ(counterText(h), "002");
-    EXPECT_EQ(h.prefs().all(), prefsBefore) << "an endless board stores no progress";
+    // The only key it writes is the endless mode's own best streak.
+    auto prefsAfter = h.prefs().all();
+    EXPECT_EQ(prefsAfter.count("EndlessBest"), 1u);
+    prefsAfter.erase("EndlessBest");
+    EXPECT_EQ(prefsAfter, prefsBefore) << "an endless board stores no journey progress";
     EXPECT_EQ(h.find("LevelCompletedPopup(Clone)"), nullptr);
 
     // The back key ends the streak on the main menu; the next one starts at 1.

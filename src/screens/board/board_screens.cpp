@@ -7,6 +7,7 @@
 #include "scene/provider.h"
 #include "screens/board/board_framing.h"
 #include "screens/board/board_screen.h"
+#include "screens/board/endless_streak_best.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
 #include "screens/ui/view_edge_anchor.h"
@@ -28,15 +29,19 @@ engine::ScreenRegistration dotInfinity("DotInfinity", [](engine::Runtime& rt) {
     board_screen::build(rt, "Dot Infinity");
     // The streak counter, three digits, beside the screen's name on the row
     // below the icons (the icon row has no room left between its groups).
+    // The player's best streak at the row's end.
     if (engine::GameObject* name = ui::findDescendant(*rt.find("TopBar"), "LevelName"))
-        name->transform().localPosition.x = -0.55f;
-    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000",
-                                 {1.45f, board_screen::iconRowY(rt) - board_screen::kTitleDrop, 0},
-                                 design::kTextHeading, ui::kAccent);
+        name->transform().localPosition.x = -1.15f;
+    const float rowY = board_screen::iconRowY(rt) - board_screen::kTitleDrop;
+    auto& counter = ui::makeText(rt, "DotInfinityCounter", "000", {0.5f, rowY, 0}, design::kTextHeading, ui::kAccent);
     counter.getComponent<engine::TextRenderer>()->bold = true;
     counter.addComponent<DotInfinityCounter>();
     ui::ViewEdgeAnchor::pin(counter, ui::ViewEdgeAnchor::Edge::Top);
     NightTint::set(counter, ui::kAccent, ui::kAccent);  // keeps its colour in both modes
+    auto& best = ui::makeText(rt, "EndlessBest", "", {1.85f, rowY, 0}, design::kTextBody, ui::kMuted);
+    best.addComponent<EndlessStreakBest>();
+    ui::ViewEdgeAnchor::pin(best, ui::ViewEdgeAnchor::Edge::Top);
+    NightTint::set(best, ui::kMuted, ui::kMuted);
     ui::nightModeForScreen(rt);
 });
 

@@ -1,5 +1,6 @@
 // "DotInfinitySelection": the way into the endless mode.
 #include "engine/runtime.h"
+#include "progress/endless/endless_best.h"
 #include "scene/object_names.h"
 #include "screens/ui/blinking_prompt.h"
 #include "screens/ui/screen_chrome.h"
@@ -15,6 +16,10 @@ engine::ScreenRegistration selection("DotInfinitySelection", [](engine::Runtime&
                  ui::kInk);
     // The challenge blinks, like a prompt to start.
     ui::blinkingPrompt(rt, "Challenge", "How far can you go?", {0, 0.75f, 0}, design::kTextBody);
+    // How far the player got before.
+    auto& best = ui::makeText(rt, "EndlessBest", endless_best::caption(rt.settings()), {0, -0.05f, 0},
+                              design::kTextHeading, ui::kInk);
+    best.getComponent<engine::TextRenderer>()->bold = true;
     ui::filledButton(ui::makeButton(rt, Name::DOT_INFINITY, "Play", "ButtonWide", {0, -1.2f, 0}, design::kWideButton),
                      Constants::dotColor[size_t(design::kEndlessWorld)]);
     ui::surfaceButton(ui::makeButton(rt, Name::PFB_DOT_INFINITY_FEEDBACK, "Feedback", "ButtonWide",
