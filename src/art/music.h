@@ -11,7 +11,7 @@
 // that no phrase comes twice in the loop. The loop runs 16 phrases (about
 // 3.6 minutes) before it starts over; its level stays low and even, for
 // hours of play. The phrases are in art/music_score.cpp, the sound in
-// art/music_render.cpp.
+// art/music_stream.cpp, the run's track in art/music_track.cpp.
 namespace art::music {
 
 constexpr int kRate = 22050;  // soft, low-pitched material: half the usual rate is plenty
@@ -52,16 +52,18 @@ struct Score {
 
 // The run's score for `seed`: the same seed always gives the same music.
 Score compose(uint32_t seed);
-// The score as a mono loop at kRate whose end runs on into its start; empty
-// when `stop` is set before it is done.
-std::vector<float> render(const Score& score, const std::atomic<bool>* stop = nullptr);
-// Starts rendering the "Music" clip for `seed` on a worker thread, so that
-// the music (about a quarter of start-up's work) is not on the way to the
-// first frame.
+// Composes the run's score for `seed` and starts hearing its loop through
+// once on a worker thread, for its level (art/music_stream.h), so that the
+// first frame neither waits for it nor shares the machine with it. Without
+// threads (the browser build) the level is taken a slice at a time while
+// the track plays, and the music starts once it is known.
 void prepareTrack(uint32_t seed);
-// The "Music" clip for `seed`, waiting for prepareTrack's worker if it is
-// still at it; the last one made is kept, so asking again for the same seed
-// costs nothing.
+// The "Music" clip for `seed`, made as it plays (engine::AudioClip's
+// stream): it never waits. Its reader gives silence until the loop's level
+// is known, then the loop from its start. The last one made is kept, so
+// asking again for the same seed costs nothing.
 engine::AudioClipRef track(uint32_t seed);
+// Whether the level of `seed`'s track is known, so its music sounds.
+bool trackReady(uint32_t seed);
 
 }  // namespace art::music

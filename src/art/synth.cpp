@@ -28,12 +28,8 @@ float sine(float phase) {
     return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * f;
 }
 
-namespace {
-constexpr int kWave = 2048;
-
-// One cycle of the voice's harmonics, so a sample costs one table lookup
-// whatever the number of partials.
 std::vector<float> waveTable(const std::vector<float>& partials) {
+    constexpr int kWave = VoiceRun::kWaveSize;
     std::vector<float> w(kWave + 1);
     for (int i = 0; i <= kWave; ++i) {
         float s = 0;
@@ -42,38 +38,32 @@ std::vector<float> waveTable(const std::vector<float>& partials) {
     }
     return w;
 }
-}  // namespace
+
+VoiceRun::VoiceRun(const Voice& v, int rate, const std::vector<float>& wave) : wave_(&wave) {
+    const float dt = 1.f / rate;
+    n_ = v.length > 0 ? int(v.length * rate) : 0;
+    attackEnd_ = std::max(1, int(v.attack * rate));
+    releaseStart_ = std::max(0, n_ - std::max(1, int(v.release * rate)));
+    fall_ = std::exp(-dt / std::max(v.decay, 1e-3f));
+    // Glide: the frequency is multiplied by a constant step each sample.
+    glideStep_ = v.glide != 0 ? std::exp2(v.glide / float(n_)) : 1.f;
+    step_ = v.hz * kWaveSize * dt;  // table positions per sample
+    level_ = v.gain;
+}
 
 void add(std::vector<float>& out, const Voice& v, bool wrap, int rate) {
     if (out.empty() || v.length <= 0) return;
     const std::vector<float> wave = waveTable(v.partials);
-    const int n = int(v.length * rate);
+    VoiceRun run(v, rate, wave);
     const int size = int(out.size());
     const int start = int(v.start * rate);
-    const float dt = 1.f / rate;
-    const int attackEnd = std::max(1, int(v.attack * rate));
-    const int releaseStart = std::max(0, n - std::max(1, int(v.release * rate)));
-    const float fall = std::exp(-dt / std::max(v.decay, 1e-3f));
-    // Glide: the frequency is multiplied by a constant step each sample.
-    const float glideStep = v.glide != 0 ? std::exp2(v.glide / float(n)) : 1.f;
-    float step = v.hz * kWave * dt;  // table positions per sample
-    float pos = 0, level = v.gain;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < run.length(); ++i) {
         int at = start + i;
         if (at >= size) {
             if (!wrap) break;
             at %= size;
         }
-        float env = level;
-        if (i < attackEnd) env *= float(i) / float(attackEnd);
-        if (i > releaseStart) env *= float(n - i) / float(n - releaseStart);
-        int k = int(pos);
-        float f = pos - float(k);
-        out[size_t(at)] += (wave[size_t(k)] + (wave[size_t(k) + 1] - wave[size_t(k)]) * f) * env;
-        pos += step;
-        if (pos >= kWave) pos -= kWave;
-        step *= glideStep;
-        level *= fall;
+        out[size_t(at)] += run.next();
     }
 }
 

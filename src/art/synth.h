@@ -24,6 +24,46 @@ struct Voice {
     float glide = 0;      // pitch change over the note, in octaves
 };
 
+// One cycle of a voice's harmonics (`partials`), so that a sample costs one
+// table lookup whatever the number of partials.
+std::vector<float> waveTable(const std::vector<float>& partials);
+
+// A voice's samples one at a time from its start, for sounds made as they
+// play (the music): the samples add() mixes in, value for value. `wave` is
+// waveTable(v.partials) and must outlive the run.
+class VoiceRun {
+public:
+    VoiceRun(const Voice& v, int rate, const std::vector<float>& wave);
+    // Samples in the voice (its length at the rate).
+    int length() const { return n_; }
+    // Samples already taken.
+    int taken() const { return i_; }
+    bool done() const { return i_ >= n_; }
+    // The next sample; only while !done().
+    float next() {
+        float env = level_;
+        if (i_ < attackEnd_) env *= float(i_) / float(attackEnd_);
+        if (i_ > releaseStart_) env *= float(n_ - i_) / float(n_ - releaseStart_);
+        const int k = int(pos_);
+        const float f = pos_ - float(k);
+        const float* w = wave_->data();
+        const float out = (w[k] + (w[k + 1] - w[k]) * f) * env;
+        pos_ += step_;
+        if (pos_ >= kWaveSize) pos_ -= kWaveSize;
+        step_ *= glideStep_;
+        level_ *= fall_;
+        ++i_;
+        return out;
+    }
+
+    static constexpr int kWaveSize = 2048;
+
+private:
+    const std::vector<float>* wave_;
+    int n_, i_ = 0, attackEnd_, releaseStart_;
+    float fall_, glideStep_, step_, pos_ = 0, level_;
+};
+
 // Adds the voice to the buffer; with `wrap` samples past the end continue at
 // the start, so a looping track has no seam.
 // `rate` is the buffer's sample rate.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,12 +9,31 @@
 
 namespace engine {
 
-// A sound: mono float samples in -1..1.
+// A sound made while it plays: mono float samples in -1..1, read in order.
+// A device reads it from its own thread (the audio callback's), one block
+// at a time; a reader is only ever read by one thread at once.
+class SampleStream {
+public:
+    virtual ~SampleStream() = default;
+    // Fills out[0, count) with the next samples; returns how many there
+    // were (fewer than asked only at the sound's end).
+    virtual size_t read(float* out, size_t count) = 0;
+};
+
+// A sound: mono float samples in -1..1, held whole (`samples`) or made as it
+// plays (`openStream`, for long music: only the block being played exists).
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     std::vector<float> samples;
-    float length() const { return samples.empty() ? 0.f : float(samples.size()) / float(sampleRate); }
+    // A streamed clip: a new reader at the sound's start, and the samples in
+    // one pass (a looping stream goes round by itself).
+    std::function<std::unique_ptr<SampleStream>()> openStream;
+    size_t streamSamples = 0;
+
+    bool streamed() const { return bool(openStream); }
+    size_t sampleCount() const { return streamed() ? streamSamples : samples.size(); }
+    float length() const { return sampleCount() == 0 ? 0.f : float(sampleCount()) / float(sampleRate); }
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 

@@ -1,11 +1,17 @@
 // The run's music: composed from the seed, no exact repeat for the whole
-// loop (over three minutes), at a low, even level, looping without a seam.
+// loop (over three minutes), at a low, even level, looping without a seam;
+// made as it plays, block by block, and still the same piece for each seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "art/music.h"
+#include "art/music_reference.h"
+#include "art/music_stream.h"
 #include "engine/runtime.h"
 #include "support/harness.h"
 #include "theme/audio/music_player_manager.h"
@@ -13,6 +19,25 @@
 namespace {
 
 using namespace art::music;
+
+// The loop as the game plays it: its level heard in slices, then streamed.
+std::vector<float> streamedLoop(uint32_t seed, size_t extra = 0) {
+    auto score = std::make_shared<const Score>(compose(seed));
+    LoopLevel level(score);
+    while (!level.advance(100000)) {
+    }
+    LoopStream stream(score, level.gain());
+    std::vector<float> out(stream.loopSize() + extra);
+    stream.read(out.data(), out.size());
+    return out;
+}
+
+// Index of the first sample where the two differ (their common size when none).
+size_t firstDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return i;
+}
 
 float rms(const std::vector<float>& s, size_t from, size_t count) {
     double sum = 0;
@@ -69,7 +94,7 @@ TEST(Music, NoPhraseComesTwiceInALoopOfOverThreeMinutes) {
 }
 
 TEST(Music, TheSoundNeverRepeatsExactlyBeforeTheLoopEnds) {
-    const std::vector<float> loop = render(compose(1));
+    const std::vector<float> loop = streamedLoop(1);
     ASSERT_EQ(loop.size(), size_t(kLoopSeconds * kRate));
     // A repeat would bring back some stretch of the loop sample for sample;
     // phrases start on a whole number of samples' worth of beats, so compare
@@ -86,7 +111,7 @@ TEST(Music, TheSoundNeverRepeatsExactlyBeforeTheLoopEnds) {
 
 TEST(Music, PlaysLowAndEvenAndLoopsWithoutASeam) {
     for (uint32_t seed : {1u, 5u}) {
-        const std::vector<float> loop = render(compose(seed));
+        const std::vector<float> loop = streamedLoop(seed);
         const float whole = rms(loop, 0, loop.size());
         EXPECT_NEAR(whole, 0.05f, 0.01f) << seed;
         float peak = 0;
@@ -104,23 +129,65 @@ TEST(Music, PlaysLowAndEvenAndLoopsWithoutASeam) {
     }
 }
 
+TEST(Music, TheStreamedLoopIsTheWholeLoopMixedAtOnceWhateverTheBlocks) {
+    for (uint32_t seed : {1u, 77u}) {
+        const std::vector<float> whole = music_reference::render(compose(seed));
+        // Read at once, and round the end into the next pass.
+        const std::vector<float> once = streamedLoop(seed, size_t(kRate));
+        ASSERT_EQ(once.size(), whole.size() + size_t(kRate));
+        EXPECT_EQ(firstDifference(once, whole), whole.size()) << seed;
+        EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + kRate, once.begin() + std::ptrdiff_t(whole.size())))
+            << "the second pass starts as the first, seed " << seed;
+
+        // Blocks of every size from one sample to more than a second, so that
+        // their edges fall inside notes, at note starts and at the loop's end.
+        auto score = std::make_shared<const Score>(compose(seed));
+        LoopLevel level(score);
+        for (size_t slice : {1u, 999u, 4096u, 5000000u}) level.advance(slice);
+        ASSERT_TRUE(level.done());
+        LoopStream stream(score, level.gain());
+        std::vector<float> blocks(whole.size());
+        const size_t sizes[] = {1, 7, 300, 1024, 4096, 30011};
+        for (size_t at = 0, k = 0; at < blocks.size(); ++k) {
+            const size_t n = std::min(sizes[k % std::size(sizes)], blocks.size() - at);
+            stream.read(blocks.data() + at, n);
+            at += n;
+        }
+        EXPECT_EQ(stream.position(), 0u);
+        EXPECT_EQ(firstDifference(blocks, whole), whole.size()) << seed;
+    }
+}
+
 TEST(Music, EachRunPlaysTheMusicOfItsSeed) {
     auto clipOf = [](uint32_t seed) {
         Harness h;
         h.rt.random().seed(seed);
         h.createRunWide();
-        // Rendered on a worker from the start and taken on first play.
+        // Taken on first play, streamed: no samples are held.
         EXPECT_EQ(h.find("MusicPlayer")->getComponent<engine::AudioSource>()->clip, nullptr);
         h.find("MusicPlayer")->getComponent<MusicPlayerManager>()->playMusic();
         engine::AudioClipRef clip = h.find("MusicPlayer")->getComponent<engine::AudioSource>()->clip;
-        EXPECT_NE(clip, nullptr);
         EXPECT_TRUE(h.find("MusicPlayer")->getComponent<engine::AudioSource>()->loop);
-        return clip ? clip->samples : std::vector<float>{};
+        if (!clip) {
+            ADD_FAILURE() << "no clip";
+            return std::vector<float>{};
+        }
+        EXPECT_TRUE(clip->streamed());
+        EXPECT_TRUE(clip->samples.empty());
+        EXPECT_NEAR(clip->length(), kLoopSeconds, 0.01f);
+        // The level is found on a worker; until then a reader plays silence.
+        for (int i = 0; i < 1000 && !trackReady(seed); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(trackReady(seed));
+        std::vector<float> opening(size_t(20 * kRate));
+        auto reader = clip->openStream();
+        EXPECT_EQ(reader->read(opening.data(), opening.size()), opening.size());
+        return opening;
     };
     const std::vector<float> first = clipOf(3), second = clipOf(4), again = clipOf(3);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, second);
-    EXPECT_EQ(first, render(compose(3)));
+    const std::vector<float> whole = music_reference::render(compose(3));
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), whole.begin()));
 }
 
 }  // namespace

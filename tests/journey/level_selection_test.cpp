@@ -76,7 +76,7 @@ TEST(LevelSelection, SwipingPastTheRateCardPlaysThePageSoundAndStays) {
     openWorld(h, 0, 159);
     size_t before = h.rt.soundsPlayed().size();
     auto* camera = h.find("Main Camera")->getComponent<CameraMovement>();
-    camera->fwd = camera->bck = std::make_shared<engine::AudioClip>(engine::AudioClip{"Page", 22050, {0.f, 0.f}});
+    camera->fwd = camera->bck = std::make_shared<engine::AudioClip>(engine::AudioClip{"Page", 22050, {0.f, 0.f}, {}, 0});
     camera->MoveCamera(true);  // the rate card after the last page of levels
     h.seconds(0.5f);
     EXPECT_EQ(camera->sceneIndex, 4);

@@ -7,10 +7,22 @@
 #include <cstring>
 
 #include "engine/backend/sdl/pcm_convert.h"
+#include "engine/backend/sdl/stream_resampler.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 
 namespace engine::sdl {
+
+namespace {
+int mixerVolume(float volume) { return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME); }
+}  // namespace
+
+struct SdlAudioDevice::StreamVoice {
+    int id;
+    AudioClipRef clip;
+    StreamResampler frames;
+    int volume;
+};
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string* why) {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -37,6 +49,11 @@ SdlAudioDevice::~SdlAudioDevice() { close(); }
 void SdlAudioDevice::close() {
     if (!open_) return;
     open_ = false;
+    if (hooked_) Mix_HookMusic(nullptr, nullptr);  // waits for a hook call under way
+    {
+        std::lock_guard lock(streamMutex_);
+        streams_.clear();
+    }
     Mix_HaltChannel(-1);
     for (auto& [k, c] : chunks_) Mix_FreeChunk(c.chunk);
     chunks_.clear();
@@ -85,24 +102,74 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& clip) {
 }
 
 int SdlAudioDevice::play(const AudioClipRef& clip, float volume, bool loop) {
-    if (!open_ || !clip || clip->samples.empty()) return -1;
+    if (!open_ || !clip) return -1;
+    if (clip->streamed()) return playStream(clip, volume, loop);
+    if (clip->samples.empty()) return -1;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return -1;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return -1;  // every channel busy
-    Mix_Volume(ch, std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME));
-    int voice = ++serial_ * kChannels + ch;
+    Mix_Volume(ch, mixerVolume(volume));
+    int voice = ++serial_ * kSlots + ch;
     channelVoice_[size_t(ch)] = voice;
     return voice;
 }
 
 int SdlAudioDevice::channelOf(int voice) const {
     if (!open_ || voice < 0) return -1;
-    int ch = voice % kChannels;
-    return channelVoice_[size_t(ch)] == voice ? ch : -1;
+    int ch = voice % kSlots;
+    return ch < kChannels && channelVoice_[size_t(ch)] == voice ? ch : -1;
+}
+
+int SdlAudioDevice::playStream(const AudioClipRef& clip, float volume, bool loop) {
+    if (format_ != AUDIO_S16SYS && format_ != AUDIO_F32SYS) {
+        Log::warning(std::string("Audio: clip '") + clip->name + "' cannot be streamed in this device's format");
+        return -1;
+    }
+    std::unique_ptr<SampleStream> reader = clip->openStream();
+    if (!reader || clip->streamSamples == 0) return -1;
+    const int id = ++serial_ * kSlots + kStreamSlot;
+    auto voice = std::make_unique<StreamVoice>(StreamVoice{
+        id, clip, StreamResampler(std::move(reader), clip->sampleRate, frequency_, clip->streamSamples, loop),
+        mixerVolume(volume)});
+    {
+        std::lock_guard lock(streamMutex_);
+        // One-shot streams that have ended go here, off the audio thread.
+        std::erase_if(streams_, [](const auto& v) { return v->frames.ended(); });
+        streams_.push_back(std::move(voice));
+    }
+    if (!hooked_) {
+        Mix_HookMusic(&SdlAudioDevice::mixStreams, this);
+        hooked_ = true;
+    }
+    return id;
+}
+
+void SdlAudioDevice::mixStreams(void* device, uint8_t* out, int bytes) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    const uint8_t silence = 0;  // signed 16-bit and float silence alike
+    std::memset(out, silence, size_t(bytes));
+    std::lock_guard lock(self.streamMutex_);
+    if (self.streams_.empty()) return;
+    const bool s16 = self.format_ == AUDIO_S16SYS;
+    const size_t frameBytes = size_t(self.outChannels_) * (s16 ? sizeof(int16_t) : sizeof(float));
+    const size_t frames = size_t(bytes) / frameBytes;
+    self.streamScratch_.resize(frames * frameBytes);
+    for (auto& v : self.streams_) {
+        if (v->frames.ended() || v->volume == 0) continue;
+        uint8_t* scratch = self.streamScratch_.data();
+        const size_t got = s16 ? v->frames.readS16(reinterpret_cast<int16_t*>(scratch), frames, self.outChannels_)
+                               : v->frames.readF32(reinterpret_cast<float*>(scratch), frames, self.outChannels_);
+        // Mixed as the mixer mixes its channels, at the same volume steps.
+        SDL_MixAudioFormat(out, scratch, self.format_, Uint32(got * frameBytes), v->volume);
+    }
 }
 
 void SdlAudioDevice::stop(int voice) {
+    if (voice >= 0 && voice % kSlots == kStreamSlot) {
+        std::lock_guard lock(streamMutex_);
+        std::erase_if(streams_, [&](const auto& v) { return v->id == voice; });
+    }
     if (int ch = channelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
         channelVoice_[size_t(ch)] = -1;
@@ -110,11 +177,21 @@ void SdlAudioDevice::stop(int voice) {
 }
 
 void SdlAudioDevice::setVolume(int voice, float volume) {
-    if (int ch = channelOf(voice); ch >= 0)
-        Mix_Volume(ch, std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME));
+    {
+        std::lock_guard lock(streamMutex_);
+        for (auto& v : streams_)
+            if (v->id == voice) v->volume = mixerVolume(volume);
+    }
+    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixerVolume(volume));
 }
 
 bool SdlAudioDevice::isPlaying(int voice) const {
+    if (open_ && voice >= 0 && voice % kSlots == kStreamSlot) {
+        std::lock_guard lock(streamMutex_);
+        for (auto& v : streams_)
+            if (v->id == voice) return !v->frames.ended();
+        return false;
+    }
     int ch = channelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +18,10 @@ namespace engine::sdl {
 
 // Sound through SDL_mixer: each clip is converted once from mono floats to
 // the mixer's format and kept as a chunk; a voice is one mixer channel.
-// Voice ids carry a serial, so a stale id never stops the sound that later
-// took over its channel.
+// Streamed clips (the music) are never held whole: the mixer's music hook,
+// on the audio thread, reads them a block at a time at the device's format
+// (stream_resampler.h). Voice ids carry a serial, so a stale id never stops
+// the sound that later took over its channel.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Opens the mixer; null (reason in *why) when no audio device opens.
@@ -43,8 +46,19 @@ private:
     };
     Mix_Chunk* chunkFor(const AudioClipRef& clip);
     int channelOf(int voice) const;
+    int playStream(const AudioClipRef& clip, float volume, bool loop);
+    static void mixStreams(void* device, uint8_t* out, int bytes);
+
+    // Streamed voices, shared with the audio thread under streamMutex_.
+    struct StreamVoice;
+    mutable std::mutex streamMutex_;
+    std::vector<std::unique_ptr<StreamVoice>> streams_;
+    std::vector<uint8_t> streamScratch_;
+    bool hooked_ = false;
 
     static constexpr int kChannels = 32;
+    // A voice id is serial * kSlots + its channel, or + kStreamSlot for a stream.
+    static constexpr int kStreamSlot = kChannels, kSlots = kChannels + 1;
     bool open_ = true;
     int frequency_;
     uint16_t format_;
