@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "art/music.h"
+#include "art/music_score.h"
 
 namespace art::music {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "art/music.h"
+#include "art/music_score.h"
 #include "art/synth.h"
 
 namespace art::music {
