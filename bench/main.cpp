@@ -5,6 +5,8 @@
 #include "engine/log.h"
 
 int climbBoardSets();
+int runIdleBoardWindow();
+int runHeadlessHeap();
 void registerWholeCatalogueGeneration();
 
 namespace {
@@ -23,6 +25,9 @@ bool filterNames(int argc, char** argv, const char* name) {
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     if (argc == 2 && std::strcmp(argv[1], "--climb-boards") == 0) return climbBoardSets();
+    // Children of the process benchmarks (bench/engine/window_process_bench.cpp).
+    if (argc == 2 && std::strcmp(argv[1], "--idle-board-window") == 0) return runIdleBoardWindow();
+    if (argc == 2 && std::strcmp(argv[1], "--headless-heap") == 0) return runHeadlessHeap();
     // The whole generation takes minutes: it runs only when the filter names it.
     if (filterNames(argc, argv, "WholeCatalogueOnTwo")) registerWholeCatalogueGeneration();
     benchmark::Initialize(&argc, argv);
