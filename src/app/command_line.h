@@ -18,6 +18,7 @@ struct AppOptions {
     bool quickLoad = false;
     bool ads = false;
     bool editor = false;
+    bool verbose = false;  // every log line on standard error, not only warnings and errors
     std::string exportMode;  // "", "levels" or "solutions"
     std::string exportDir = ".";
     int width = 540;
@@ -38,6 +39,7 @@ inline const char* kUsage =
     "  --quick-load          skip the splash animation\n"
     "  --ads                 show the house interstitial after a level\n"
     "  --editor              run as the desktop editor platform kind\n"
+    "  --verbose             print every log line, not only warnings and errors\n"
     "  --export levels|solutions --export-dir DIR\n"
     "                        write the level or solution texts to DIR\n"
     "  --write-icon FILE     write the application icon as a PNG file and exit\n"
@@ -96,6 +98,7 @@ inline std::optional<AppOptions> parseCommandLine(const std::vector<std::string>
         else if (a == "--quick-load") o.quickLoad = true;
         else if (a == "--ads") o.ads = true;
         else if (a == "--editor") o.editor = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--script") {
             auto v = value(i, a);
             if (!v) return std::nullopt;

@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
         std::puts(versionLine("tessaline").c_str());
         return 0;
     }
+    // The terminal shows warnings and errors; the log (dumps, expect-log) keeps every line.
+    engine::Log::setVerbose(o.verbose);
 #ifdef __EMSCRIPTEN__
     engine::window_module::install(engine::sdl::linkedEntry());
 #endif

@@ -1,5 +1,7 @@
 #include "engine/log.h"
 
+#include "engine/text/log_text.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -10,6 +12,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    bool verbose = false;
     // Lines come from the frame thread and from worker threads (delivery,
     // dependency checks); recursive so a sink may itself log.
     std::recursive_mutex lock;
@@ -25,10 +28,10 @@ void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
-    LogLine line{level, std::string(text)};
+    LogLine line{level, log_text::oneLine(text)};
     auto& s = state();
     std::lock_guard<std::recursive_mutex> hold(s.lock);
-    if (s.echo) {
+    if (s.echo && (level != LogLevel::Info || s.verbose)) {
         const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
     }
@@ -52,6 +55,11 @@ void Log::removeSink(int id) {
 void Log::setEchoToStderr(bool echo) {
     std::lock_guard<std::recursive_mutex> hold(state().lock);
     state().echo = echo;
+}
+
+void Log::setVerbose(bool verbose) {
+    std::lock_guard<std::recursive_mutex> hold(state().lock);
+    state().verbose = verbose;
 }
 
 LogCapture::LogCapture() {

@@ -13,8 +13,10 @@ struct LogLine {
     std::string text;
 };
 
-// The runtime log. Every line goes to each registered sink; with no sink the
-// line goes to standard error. Tests attach a LogCapture to read the lines.
+// The runtime log. Every line goes to each registered sink (the scripted
+// session's dumps and expect-log, tests' LogCapture); warnings and errors are
+// also echoed on standard error, every line when verbose. A line is always
+// one line: control characters and invalid UTF-8 in it are escaped.
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
@@ -28,6 +30,8 @@ public:
     static void removeSink(int id);
     // When false, lines reach only the sinks (no standard error echo).
     static void setEchoToStderr(bool echo);
+    // Info lines on standard error too (the game's --verbose).
+    static void setVerbose(bool verbose);
 };
 
 // Collects every log line written while it lives.

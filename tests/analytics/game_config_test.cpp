@@ -70,6 +70,12 @@ TEST(GameConfig, EachProblemIsOneLineNamingFileAndKey) {
         {R"({"analytics": "http://x"})", "F: key \"analytics\" must be an object; the built-in value stays"},
         {R"({"remote": {"url": )", "F: not valid JSON; the built-in values stay"},
         {R"([1, 2])", "F: must hold a JSON object; the built-in values stay"},
+        // Keys are the file's text: a line break, an escape sequence, a quote
+        // or a backslash in one is shown escaped, inside the one line.
+        {R"({"apiData": {"bad\nerror: forged": 1}})",
+         R"(F: key "apiData.bad\nerror: forged" is not a known key; the built-in value stays)"},
+        {R"({"x\u001b[2J\r": {}})", R"(F: key "x\x1b[2J\r" is not a known key; the built-in value stays)"},
+        {R"({"apiData": {"a\"b\\c": 1}})", R"(F: key "apiData.a\"b\\c" is not a known key; the built-in value stays)"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.json);

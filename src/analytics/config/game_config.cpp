@@ -10,6 +10,7 @@
 #include "content/embedded.h"
 #include "engine/log.h"
 #include "engine/registry.h"
+#include "engine/text/log_text.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ int GameConfig::applyJson(GameConfig& base, std::string_view text, const std::st
     }
     int problems = 0;
     auto problem = [&](const std::string& key, const std::string& what) {
-        engine::Log::error(source + ": key \"" + key + "\" " + what + "; the built-in value stays");
+        // The key is the file's text: quoted and escaped, so it cannot break the line.
+        engine::Log::error(source + ": key " + engine::log_text::quoted(key) + " " + what + "; the built-in value stays");
         ++problems;
     };
     for (auto& [section, body] : doc.items()) {
