@@ -180,12 +180,15 @@ int main(int argc, char** argv) {
         code = windowBackend->runWindow(rt, window);
     }
     // Pending events (those of the last frames too) get two seconds to go
-    // out; the rest stay for the next run. The last commit deletes the sent.
+    // out; the rest stay for the next run. The close's commit deletes the
+    // sent; the run's verdict is the commit made once nothing else holds
+    // rows for the store, so what is said here is what the file keeps.
     rt.flushSettings();
     engine::EventDelivery::drainAll(std::chrono::seconds(2));
-    if (!rt.flushSettings()) {
+    std::unique_ptr<engine::SettingsStore> kept = rt.close();
+    if (!kept->commitNow()) {
         std::fprintf(stderr, "tessaline: progress could not be saved: %s\n",
-                     rt.settings().saveProblem().value_or("unknown reason").c_str());
+                     kept->saveProblem().value_or("unknown reason").c_str());
         return code == 0 ? 1 : code;
     }
     return code;

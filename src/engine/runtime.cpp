@@ -54,6 +54,11 @@ Runtime::Runtime(std::unique_ptr<SettingsStore> settings)
 }
 
 Runtime::~Runtime() {
+    removeEverything();
+    if (g_current == this) g_current = previous_;
+}
+
+void Runtime::removeEverything() {
     // Routines first: their frames may refer to components.
     for (auto& s : routines_)
         if (s->handle) { s->handle.destroy(); s->handle = {}; }
@@ -64,7 +69,11 @@ Runtime::~Runtime() {
     objects_.clear();
     graveyard_.clear();
     graveyardOld_.clear();
-    if (g_current == this) g_current = previous_;
+}
+
+std::unique_ptr<SettingsStore> Runtime::close() {
+    removeEverything();
+    return std::move(settings_);
 }
 
 Runtime& Runtime::current() {

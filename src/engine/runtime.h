@@ -109,6 +109,11 @@ public:
     // --- frames ---
     void step(float dt);
     bool flushSettings();  // commit now (exit); false when writes stay unsaved
+    // Ends the run at exit: routines stop, a last commit is made, every
+    // object goes (so no component keeps rows for the store any more), and
+    // the store is handed back. Its next commit is the run's last word on
+    // what was saved. The runtime runs no frame after this.
+    std::unique_ptr<SettingsStore> close();
     double time() const { return time_; }
     float deltaTime() const { return dt_; }
     long long frameCount() const { return frame_; }
@@ -176,6 +181,7 @@ private:
     void settle();
     bool runFirstTicks();
     static bool inRemovedTree(const GameObject& o);
+    void removeEverything();
     void performDestroys();
     void changeScreen();
     void enterScreen(const std::string& name);

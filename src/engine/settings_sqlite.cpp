@@ -4,6 +4,7 @@
 // checked, and a failed commit leaves the pending writes to the base class.
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,8 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/store_layout.h"
+#include "engine/text/log_text.h"
 
 namespace engine {
 namespace {
@@ -31,8 +34,10 @@ struct StatementFinalizer {
 using Db = std::unique_ptr<sqlite3, DbCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// What a failed SQLite call means for the player, in words.
-std::string describe(int code) {
+// What a failed SQLite call means for the player, in words. A full disk
+// often reaches SQLite as an I/O error; the system's error number tells.
+std::string describe(int code, int systemError = 0) {
+    if (systemError == ENOSPC || systemError == EDQUOT) return "cannot be written: the disk is full";
     switch (code & 0xff) {
         case SQLITE_NOTADB: return "is not a settings store";
         case SQLITE_CORRUPT: return "is damaged";
@@ -130,9 +135,11 @@ public:
             checkLayout();
         }
         load();
-        // Only now, with the file known whole and ours, is anything written.
-        setUpJournal();
+        // Only now, with the file known whole and ours, is anything written;
+        // the probe first, so a store that turns out unwritable keeps even
+        // its journal mode.
         probeWrite();
+        setUpJournal();
         upsert_ = prepare("INSERT INTO prefs(key,type,ival,fval,sval) VALUES(?1,?2,?3,?4,?5) "
                           "ON CONFLICT(key) DO UPDATE SET type=?2, ival=?3, fval=?4, sval=?5");
         erase_ = prepare("DELETE FROM prefs WHERE key=?1");
@@ -161,8 +168,10 @@ protected:
 private:
     [[noreturn]] void fail(int rc) const {
         std::string detail = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-        throw SettingsStoreError(kindOf(rc), "the settings store " + path_ + " " + describe(rc) + " (" + detail + ")");
+        throw SettingsStoreError(kindOf(rc),
+                                 "the settings store " + path_ + " " + describe(rc, systemError()) + " (" + detail + ")");
     }
+    int systemError() const { return db_ ? sqlite3_system_errno(db_.get()) : 0; }
     [[noreturn]] void damaged(const std::string& why) const {
         throw SettingsStoreError(Kind::Damaged, "the settings store " + path_ + " is damaged (" + why + ")");
     }
@@ -207,23 +216,91 @@ private:
         if (rc != SQLITE_DONE) fail(rc);
     }
 
-    // The prefs table must have our columns; a file of tables but no prefs
-    // table belongs to something else and is not written into.
+    // Every table we use that the file holds must be a table of our columns
+    // (or of the older shape its owner brings up to date); a file of tables
+    // but no prefs table belongs to something else and is not written into.
     void checkLayout() {
-        Statement cols = prepare("SELECT name FROM pragma_table_info('prefs')");
-        std::string names;
-        int rc;
-        while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
-            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0));
-            names += std::string(names.empty() ? "" : ",") + (text ? text : "");
+        bool hasPrefs = false;
+        for (const store_layout::Table* table : store_layout::all()) {
+            std::string kind = objectType(table->name);
+            if (kind.empty()) continue;
+            if (kind != "table") damaged("its " + table->name + " is a " + kind + ", not a table");
+            hasPrefs = hasPrefs || table == &store_layout::prefs();
+            std::vector<store_layout::Column> found = columnsOf(table->name);
+            switch (store_layout::compare(*table, found)) {
+                case store_layout::Fit::Same:
+                case store_layout::Fit::Older: break;
+                case store_layout::Fit::Newer:
+                    throw SettingsStoreError(Kind::Damaged, "the settings store " + path_ +
+                                                                " was made by a newer version of Tessaline (its " +
+                                                                table->name + " table has more columns: " +
+                                                                describeColumns(found, table->columns) + ")");
+                case store_layout::Fit::Other:
+                    damaged("its " + table->name + " table has other columns: " + describeColumns(found, table->columns));
+            }
         }
-        if (rc != SQLITE_DONE) fail(rc);
-        if (names == "key,type,ival,fval,sval") return;
-        if (!names.empty()) damaged("its prefs table has other columns: " + names);
+        // A trigger on them could make every write fail or change other rows.
+        for (const store_layout::Table* table : store_layout::all())
+            if (std::string trigger = triggerOn(table->name); !trigger.empty())
+                damaged("its " + table->name + " table has a trigger (" + trigger + ")");
+        if (hasPrefs) return;
         Statement tables = prepare("SELECT count(*) FROM sqlite_master");
-        rc = sqlite3_step(tables.get());
+        int rc = sqlite3_step(tables.get());
         if (rc != SQLITE_ROW) fail(rc);
         if (sqlite3_column_int(tables.get(), 0) > 0) damaged("it holds other tables and no prefs table");
+    }
+
+    // "table", "view", "index", … for a name in the schema; empty when none.
+    std::string objectType(const std::string& name) const {
+        Statement st = prepare("SELECT type FROM sqlite_master WHERE name=?1 COLLATE NOCASE ORDER BY type='table' DESC");
+        sqlite3_bind_text(st.get(), 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st.get());
+        if (rc == SQLITE_DONE) return {};
+        if (rc != SQLITE_ROW) fail(rc);
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        return text ? text : "";
+    }
+
+    std::string triggerOn(const std::string& table) const {
+        Statement st = prepare("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=?1 COLLATE NOCASE");
+        sqlite3_bind_text(st.get(), 1, table.c_str(), int(table.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st.get());
+        if (rc == SQLITE_DONE) return {};
+        if (rc != SQLITE_ROW) fail(rc);
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        return text ? text : "";
+    }
+
+    std::vector<store_layout::Column> columnsOf(const std::string& table) const {
+        Statement st = prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)");
+        sqlite3_bind_text(st.get(), 1, table.c_str(), int(table.size()), SQLITE_TRANSIENT);
+        std::vector<store_layout::Column> out;
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            auto text = [&](int c) {
+                auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), c));
+                return std::string(t ? t : "");
+            };
+            out.push_back({text(0), text(1), sqlite3_column_int(st.get(), 2) != 0, sqlite3_column_int(st.get(), 3), ""});
+        }
+        if (rc != SQLITE_DONE) fail(rc);
+        return out;
+    }
+
+    // The names found; with the same names as ours, their types and keys too.
+    static std::string describeColumns(const std::vector<store_layout::Column>& found,
+                                       const std::vector<store_layout::Column>& ours) {
+        bool sameNames = found.size() >= ours.size();
+        for (size_t i = 0; sameNames && i < ours.size(); ++i) sameNames = found[i].name == ours[i].name;
+        std::string out;
+        for (auto& c : found) {
+            out += (out.empty() ? "" : ",") + c.name;
+            if (!sameNames) continue;
+            out += " " + (c.type.empty() ? std::string("(no type)") : c.type);
+            if (c.notNull) out += " NOT NULL";
+            if (c.primaryKey) out += " (key)";
+        }
+        return out;
     }
 
     void load() {
@@ -256,7 +333,7 @@ private:
         sqlite3_int64 v = sqlite3_column_int64(st, 2);
         if (v >= INT_MIN && v <= INT_MAX) return int(v);
         int clamped = v < 0 ? INT_MIN : INT_MAX;
-        Log::warning("Settings: " + key + " holds " + std::to_string(v) + ", too big for an int; read as " +
+        Log::warning("Settings: " + log_text::quoted(key) + " holds " + std::to_string(v) + ", too big for an int; read as " +
                      std::to_string(clamped));
         return clamped;
     }
@@ -272,16 +349,16 @@ private:
     }
 
     void probeWrite() {
-        std::string sql = std::string("BEGIN IMMEDIATE;"
-                                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
-                                      "ival INTEGER, fval REAL, sval TEXT);"
-                                      "INSERT OR REPLACE INTO prefs(key,type,ival) VALUES('") +
-                          kProbeKey + "',0,0);DELETE FROM prefs WHERE key='" + kProbeKey + "';COMMIT;";
+        std::string sql = "BEGIN IMMEDIATE;" + store_layout::prefs().createSql() +
+                          ";INSERT OR REPLACE INTO prefs(key,type,ival) VALUES('" + kProbeKey +
+                          "',0,0);DELETE FROM prefs WHERE key='" + kProbeKey + "';COMMIT;";
         int rc = exec(sql.c_str());
         if (rc == SQLITE_OK) return;
         std::string detail = sqlite3_errmsg(db_.get());
+        int systemError = this->systemError();
         if (!sqlite3_get_autocommit(db_.get())) exec("ROLLBACK");
-        throw SettingsStoreError(kindOf(rc), "the settings store " + path_ + " " + describe(rc) + " (" + detail + ")");
+        throw SettingsStoreError(kindOf(rc),
+                                 "the settings store " + path_ + " " + describe(rc, systemError) + " (" + detail + ")");
     }
 
     int write(const std::string& key, const Value& v) {

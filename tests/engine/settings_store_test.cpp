@@ -155,3 +155,37 @@ TEST(SqliteSettings, AProcessKilledDuringABurstOfWritesLeavesWholeFramesOnly) {
         EXPECT_EQ(store->getString("text"), std::to_string(frame)) << "round " << round;
     }
 }
+
+namespace {
+
+// A component that keeps rows the store can never write (as an outbox
+// table that refuses every insert would).
+class UnwritableRows : public Component, public StoreParticipant {
+public:
+    void Awake() override { runtime().settings().attach(*this); }
+    ~UnwritableRows() override {
+        if (Runtime::hasCurrent()) Runtime::current().settings().detach(*this);
+    }
+    bool hasPendingRows() const override { return true; }
+    std::string writeRows(StoreRows*) override { return "rows refused"; }
+    void rowsCommitted(bool) override {}
+};
+
+}  // namespace
+
+// At exit the verdict is taken once no component holds rows any more: rows
+// that can never be written do not make saved progress read as unsaved.
+TEST(SqliteSettings, AtExitTheVerdictIsTheCommitMadeOnceTheRunsObjectsAreGone) {
+    TempFolder dir;
+    std::string path = dir.file("prefs.sqlite");
+    {
+        Runtime rt(openSqliteSettings(path));
+        rt.createObject("holder").addComponent<UnwritableRows>();
+        rt.settings().setInt("World1LevelCompleted", 5);
+        EXPECT_FALSE(rt.flushSettings()) << "the refused rows take the commit down";
+        std::unique_ptr<SettingsStore> kept = rt.close();
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(kept->commitNow()) << "and without them the progress is saved";
+    }
+    EXPECT_EQ(openSqliteSettings(path)->getInt("World1LevelCompleted", -1), 5);
+}

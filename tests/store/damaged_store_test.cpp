@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/store_opening.h"
 #include "engine/settings.h"
 #include "support/game_process.h"
 #include "support/store_files.h"
@@ -26,12 +29,23 @@ struct DamagedCase {
     std::function<void(const ScratchFolder&)> prepare;
     const char* says;  // part of the one line on standard error
     bool asUnprivileged = false;
+    // Damaged (not a store this game can use as it is): the line advises
+    // moving it aside, and the window offers to. Else only unusable.
+    bool damaged = true;
 };
 
-void runSql(const std::string& path, const char* sql) {
+const char* const kMoveAsideAdvice =
+    "; it was left as it is (to start afresh, move it aside, or start the game in its window, which offers to)";
+
+// Our tables as the game makes them, for fixtures that change one of them.
+const char* const kOutboxColumns =
+    "channel TEXT NOT NULL, id INTEGER NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL, time INTEGER NOT NULL, "
+    "install TEXT NOT NULL, session INTEGER NOT NULL";
+
+void runSql(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
     chmod(path.c_str(), 0666);
 }
@@ -70,27 +84,68 @@ const DamagedCase kCases[] = {
          writeBytes(d.file("prefs.sqlite"), bytes);
      },
      "is damaged"},
+    {"prefs is a view",
+     [](const ScratchFolder& d) {
+         runSql(d.file("prefs.sqlite"),
+                "CREATE TABLE kept (key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT);"
+                "CREATE VIEW prefs AS SELECT * FROM kept;");
+     },
+     "is damaged (its prefs is a view, not a table)"},
+    {"prefs without a primary key",
+     [](const ScratchFolder& d) {
+         runSql(d.file("prefs.sqlite"),
+                "CREATE TABLE prefs (key TEXT, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT);"
+                "INSERT INTO prefs VALUES('World1LevelCompleted', 0, 100, NULL, NULL);");
+     },
+     "is damaged (its prefs table has other columns: key TEXT,type INTEGER NOT NULL,"},
+    {"outbox with an extra NOT NULL column",
+     [](const ScratchFolder& d) {
+         wholeStoreBytes(d);
+         runSql(d.file("prefs.sqlite"), std::string("CREATE TABLE outbox (") + kOutboxColumns +
+                                            ", event_id TEXT NOT NULL DEFAULT '', origin TEXT NOT NULL, "
+                                            "PRIMARY KEY (channel, id));");
+     },
+     "was made by a newer version of Tessaline (its outbox table has more columns: "},
+    {"outbox without a column",
+     [](const ScratchFolder& d) {
+         wholeStoreBytes(d);
+         runSql(d.file("prefs.sqlite"), "CREATE TABLE outbox (channel TEXT NOT NULL, id INTEGER NOT NULL, name TEXT "
+                                        "NOT NULL, PRIMARY KEY (channel, id));");
+     },
+     "is damaged (its outbox table has other columns: channel,id,name)"},
+    {"a trigger on prefs",
+     [](const ScratchFolder& d) {
+         wholeStoreBytes(d);
+         runSql(d.file("prefs.sqlite"), "CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+     },
+     "is damaged (its prefs table has a trigger (refuse))"},
+    {"prefs of a newer version",
+     [](const ScratchFolder& d) {
+         wholeStoreBytes(d);
+         runSql(d.file("prefs.sqlite"), "ALTER TABLE prefs ADD COLUMN origin TEXT NOT NULL DEFAULT 'cloud';");
+     },
+     "was made by a newer version of Tessaline (its prefs table has more columns: "},
     {"read-only file",
      [](const ScratchFolder& d) {
          wholeStoreBytes(d);
          chmod(d.file("prefs.sqlite").c_str(), 0444);
      },
-     "cannot be written", true},
+     "cannot be written", true, false},
     {"read-only folder",
      [](const ScratchFolder& d) {
          wholeStoreBytes(d);
          chmod(d.path().c_str(), 0555);
      },
-     "cannot be used", true},
+     "cannot be used", true, false},
     {"read-only folder with a writable lock file",
      [](const ScratchFolder& d) {
          wholeStoreBytes(d);
          writeBytes(d.file("tessaline.lock"), "");
          chmod(d.path().c_str(), 0555);
      },
-     "cannot be", true},
+     "cannot be", true, false},
     {"link to /dev/null", [](const ScratchFolder& d) { fs::create_symlink("/dev/null", d.file("prefs.sqlite")); },
-     "is a link to /dev/null, not a regular file"},
+     "is a link to /dev/null, not a regular file", false, false},
 };
 
 std::string snapshotOf(const std::string& path) {
@@ -119,10 +174,41 @@ TEST(DamagedStore, EachCaseEndsTheRunAtStartWithOneLineAndTheFileUntouched) {
 
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(kMoveAsideAdvice) != std::string::npos, c.damaged) << run.err;
         EXPECT_EQ(run.err.rfind("tessaline: ", 0), 0u) << run.err;
         EXPECT_EQ(lineCount(run.err), 1) << "one line, and no screen ran: " << run.err;
         EXPECT_TRUE(snapshotOf(store) == before) << "the store's bytes changed";
         EXPECT_FALSE(fs::exists(store + "-wal") && fs::file_size(store + "-wal") > 0);
+    }
+}
+
+// What the window would ask, for each case: whether it offers the move
+// aside. Asked in a child process, as the unprivileged user where the case
+// needs one; the answer is Quit, so nothing is moved.
+int offerInWindow(const DamagedCase& c, const std::string& store) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (c.asUnprivileged && runningAsRoot() && (setgid(unprivilegedGid()) != 0 || setuid(unprivilegedUid()) != 0))
+            _exit(120);
+        int offered = -1;
+        std::FILE* err = std::tmpfile();
+        auto opened = openStoreOrExplain(store, [&](const std::string&, bool offer) {
+            offered = offer ? 1 : 0;
+            return DamagedStoreChoice::Quit;
+        }, err);
+        _exit(opened ? 100 : 10 + offered);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) - 10 : -1;
+}
+
+TEST(DamagedStore, TheWindowOffersToMoveAsideOnlyAStoreThatIsDamaged) {
+    for (const DamagedCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder dir("offer");
+        c.prepare(dir);
+        EXPECT_EQ(offerInWindow(c, dir.file("prefs.sqlite")), c.damaged ? 1 : 0) << "1: offered, 0: not, else no question";
     }
 }
 
@@ -136,11 +222,14 @@ TEST(DamagedStore, AStoreLockedByAnotherProgramEndsTheRunAtStart) {
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     GameRun run = startOn(dir, false);
+    const int offered = offerInWindow({"locked", nullptr, "", false, false}, store);
 
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("is locked by another program"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(kMoveAsideAdvice), std::string::npos) << "a lock is not damage: " << run.err;
+    EXPECT_EQ(offered, 0) << "not offered the move";
     EXPECT_EQ(lineCount(run.err), 1) << run.err;
     EXPECT_TRUE(readBytes(store) == before);
 }

@@ -15,6 +15,7 @@
 #include "progress/save_level_information.h"
 #include "scene/scene.h"
 #include "screens/save_notice/save_problem_notice.h"
+#include "support/game_process.h"
 #include "support/harness.h"
 #include "support/store_files.h"
 
@@ -131,6 +132,24 @@ TEST(FullDisk, ARealStoreOnAFullFileSystemKeepsItsWritesUntilSpaceReturns) {
     auto reopened = engine::openSqliteSettings(path);
     EXPECT_EQ(reopened->getInt("World1LevelCompleted", -1), 4);
     EXPECT_EQ(reopened->getString("big59").size(), 1000u);
+}
+
+// A start on a disk that is already full: the one line names the full disk
+// (SQLite reports it as an I/O error), and the store keeps every byte.
+TEST(FullDisk, AStartOnAFullDiskSaysSoAndLeavesTheStoreAsItIs) {
+    SmallTmpfs disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const std::string path = disk.file("prefs.sqlite");
+    writeWholeStore(path, 20);
+    const std::string before = readBytes(path);
+    writeBytes(disk.file("tessaline.lock"), "");
+    fill(disk.file("filler"));
+
+    GameRun run = runGame({{"--headless", "--frames", "30", "--data-dir", fs::path(path).parent_path().string()}});
+
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("prefs.sqlite cannot be written: the disk is full"), std::string::npos) << run.err;
+    EXPECT_TRUE(readBytes(path) == before) << "the store's bytes changed";
 }
 
 // The notice in the smallest window: texts keep a readable pixel size there,

@@ -111,5 +111,5 @@ TEST(StoreOpen, AnIntTooBigForThirtyTwoBitsSaturatesInsteadOfWrapping) {
     auto store = engine::openSqliteSettings(path);
     EXPECT_EQ(store->getInt("World1LevelCompleted"), INT_MAX) << "5000000000 would wrap to 705032704";
     EXPECT_EQ(store->getInt("session_count"), INT_MIN);
-    EXPECT_TRUE(log.containsSubstring("World1LevelCompleted holds 5000000000, too big for an int"));
+    EXPECT_TRUE(log.containsSubstring("Settings: \"World1LevelCompleted\" holds 5000000000, too big for an int"));
 }

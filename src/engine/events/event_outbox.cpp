@@ -73,7 +73,14 @@ EventOutbox::EventOutbox(SettingsStore& store, Options options)
     store_.attach(*this);
 }
 
-EventOutbox::~EventOutbox() { store_.detach(*this); }
+EventOutbox::~EventOutbox() {
+    store_.detach(*this);
+    size_t unsaved = 0;
+    for (auto& row : rows_) unsaved += !row.written;
+    if (unsaved > 0)
+        Log::warning("Event outbox (" + options_.channel + "): " + std::to_string(unsaved) +
+                     " events could not be stored and are lost");
+}
 
 // Tables of the older shape (events without ids) get their new columns.
 std::string EventOutbox::upgradeTables(StoreRows& rows) {
