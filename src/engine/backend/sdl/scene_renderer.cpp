@@ -50,74 +50,44 @@ private:
     unsigned long long h_ = 14695981039346656037ull;
 };
 
-unsigned long long signatureOf(const Camera& cam, const std::vector<DrawItem>& list) {
-    Signature s;
-    s.add(cam.backgroundColor);
-    s.add(cam.position);
-    s.add(cam.pixelWidth());
-    s.add(cam.pixelHeight());
-    s.add(cam.orthographicSize());
-    for (const DrawItem& d : list) {
-        s.add(d.position);
-        s.add(d.rotationZ);
-        s.add(d.scale);
-        s.add(d.size);
-        s.add(d.color);
-        s.add(d.sortingOrder);
-        s.add(d.flipX);
-        if (d.sprite) {
-            s.add(d.sprite->sprite.get());
-        } else {
-            s.add(d.text->text);
-            s.add(d.text->alignment);
-            s.add(d.text->bold);
-        }
-    }
-    return s.value();
-}
+long quarterPixels(float v) { return std::lround(v * 4); }
+
 }  // namespace
 
-void SceneRenderer::draw(const Runtime& rt) { drawList(rt, collectDrawList(rt)); }
-
-bool SceneRenderer::drawIfChanged(const Runtime& rt, bool force) {
-    std::vector<DrawItem> list = collectDrawList(rt);
-    unsigned long long sig = signatureOf(rt.camera(), list);
-    if (!force && drawnOnce_ && sig == lastSignature_) return false;
-    lastSignature_ = sig;
-    drawnOnce_ = true;
-    drawList(rt, list);
-    return true;
+void SceneRenderer::draw(const Runtime& rt) {
+    const std::vector<DrawItem> list = collectDrawList(rt);
+    drawPlaced(rt, place(rt, list));
 }
 
-void SceneRenderer::drawList(const Runtime& rt, const std::vector<DrawItem>& list) {
+std::vector<SceneRenderer::Placed> SceneRenderer::place(const Runtime& rt, const std::vector<DrawItem>& list) {
     const Camera& cam = rt.camera();
-    const Color bg = cam.backgroundColor;
-    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
-
     const float ppu = cam.pixelsPerUnit();
     const float screenH = float(cam.pixelHeight());
+    std::vector<Placed> out;
+    out.reserve(list.size());
     for (const DrawItem& d : list) {
         if (d.color.a <= 0) continue;
         Vec2 anchor = cam.worldToScreen(d.position);
         anchor.y = screenH - anchor.y;  // SDL rows run top down
-        const double angle = -d.rotationZ;  // SDL turns clockwise on screen
-
+        Placed p{};
+        p.angle = -d.rotationZ;  // SDL turns clockwise on screen
+        p.r = channel(d.color.r), p.g = channel(d.color.g), p.b = channel(d.color.b), p.a = channel(d.color.a);
+        Signature look;
         if (d.sprite) {
             Vec2 ws = d.worldSize();
             float w = ws.x * ppu, h = ws.y * ppu;
             if (w < 0.25f || h < 0.25f) continue;
             const int side = std::max(cam.pixelWidth(), cam.pixelHeight());
             int tw = texturePixels(d.size.x, ppu, d.scale.x, side), th = texturePixels(d.size.y, ppu, d.scale.y, side);
-            SDL_Texture* tex = sprites_.get(d.sprite->sprite, tw, th);
-            if (!tex) continue;
-            SDL_SetTextureColorMod(tex, channel(d.color.r), channel(d.color.g), channel(d.color.b));
-            SDL_SetTextureAlphaMod(tex, channel(d.color.a));
-            int flip = SDL_FLIP_NONE;
-            if (d.flipX != (d.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-            if (d.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-            SDL_FRect dst{anchor.x - w * 0.5f, anchor.y - h * 0.5f, w, h};
-            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+            p.texture = sprites_.get(d.sprite->sprite, tw, th);
+            if (!p.texture) continue;
+            if (d.flipX != (d.scale.x < 0)) p.flip |= SDL_FLIP_HORIZONTAL;
+            if (d.scale.y < 0) p.flip |= SDL_FLIP_VERTICAL;
+            p.dst = {anchor.x - w * 0.5f, anchor.y - h * 0.5f, w, h};
+            p.pivot = {w * 0.5f, h * 0.5f};
+            look.add(d.sprite->sprite.get());
+            look.add(tw);
+            look.add(th);
         } else if (d.text) {
             const TextRenderer& tr = *d.text;
             float sx = std::fabs(d.scale.x), sy = std::fabs(d.scale.y);
@@ -126,21 +96,66 @@ void SceneRenderer::drawList(const Runtime& rt, const std::vector<DrawItem>& lis
             px = std::min(px, 512);
             int wrap = tr.maxWidth > 0 ? std::max(1, int(std::lround(tr.maxWidth * sx * ppu))) : 0;
             int tw = 0, th = 0;
-            SDL_Texture* tex = texts_.get(tr.text, px, tr.bold, wrap, tr.alignment, &tw, &th);
-            if (!tex) continue;
-            SDL_SetTextureColorMod(tex, channel(d.color.r), channel(d.color.g), channel(d.color.b));
-            SDL_SetTextureAlphaMod(tex, channel(d.color.a));
+            p.texture = texts_.get(tr.text, px, tr.bold, wrap, tr.alignment, &tw, &th);
+            if (!p.texture) continue;
             // The anchor is the text's left edge, centre or right edge, centred vertically.
             float left = tr.alignment == TextAlign::Left    ? 0.f
                          : tr.alignment == TextAlign::Right ? float(tw)
                                                             : tw * 0.5f;
-            SDL_FRect dst{anchor.x - left, anchor.y - th * 0.5f, float(tw), float(th)};
-            SDL_FPoint pivot{left, th * 0.5f};
-            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+            p.dst = {anchor.x - left, anchor.y - th * 0.5f, float(tw), float(th)};
+            p.pivot = {left, th * 0.5f};
+            p.aroundPivot = true;
+            look.add(tr.text);
+            look.add(px);
+            look.add(wrap);
+            look.add(tr.bold);
+            look.add(tr.alignment);
+        } else {
+            continue;
         }
+        look.add(quarterPixels(p.dst.x)), look.add(quarterPixels(p.dst.y));
+        look.add(quarterPixels(p.dst.w)), look.add(quarterPixels(p.dst.h));
+        look.add(std::lround(p.angle * 20));
+        look.add(p.flip);
+        look.add(p.r), look.add(p.g), look.add(p.b), look.add(p.a);
+        p.look = look.value();
+        out.push_back(p);
+    }
+    return out;
+}
+
+void SceneRenderer::drawPlaced(const Runtime& rt, const std::vector<Placed>& placed) {
+    const Color bg = rt.camera().backgroundColor;
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const Placed& p : placed) {
+        SDL_SetTextureColorMod(p.texture, p.r, p.g, p.b);
+        SDL_SetTextureAlphaMod(p.texture, p.a);
+        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, p.angle, p.aroundPivot ? &p.pivot : nullptr,
+                          SDL_RendererFlip(p.flip));
     }
     sprites_.endFrame();
     texts_.endFrame();
+}
+
+bool SceneRenderer::drawIfChanged(const Runtime& rt, bool force) {
+    const Camera& cam = rt.camera();
+    const std::vector<Placed> placed = place(rt, collectDrawList(rt));
+    Signature frame;
+    frame.add(cam.backgroundColor);
+    frame.add(cam.pixelWidth());
+    frame.add(cam.pixelHeight());
+    for (const Placed& p : placed) frame.add(p.look);
+    const unsigned long long sig = frame.value();
+    if (!force && drawnOnce_ && sig == lastFrame_) {
+        sprites_.endFrame();
+        texts_.endFrame();
+        return false;
+    }
+    drawPlaced(rt, placed);
+    lastFrame_ = sig;
+    drawnOnce_ = true;
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -22,6 +22,11 @@ namespace {
 
 constexpr float kMaxFrameTime = 0.1f;   // a stall is not replayed as one huge step
 constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold frames
+// With no input for kIdleAfter seconds the loop runs at kIdleFrameTime: the
+// ambient effects move on at 20 frames a second, and any event wakes it at
+// once, back to full rate.
+constexpr double kIdleAfter = 2.0;
+constexpr double kIdleFrameTime = 1.0 / 20;
 constexpr int kMinWindowWidth = 240, kMinWindowHeight = 320;
 
 void fail(const char* what, const char* detail) {
@@ -73,7 +78,7 @@ void fitCamera(SdlSession& s, Runtime& rt, EventInput& events) {
 struct FrameLoop {
     FrameLoop(Runtime& runtime, SdlSession& session) : rt(runtime), s(session), scene(session.renderer) {
         fitCamera(s, rt, events);
-        last = SDL_GetPerformanceCounter();
+        last = lastInput = SDL_GetPerformanceCounter();
     }
     Runtime& rt;
     SdlSession& s;
@@ -81,6 +86,7 @@ struct FrameLoop {
     SceneRenderer scene;
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = 0;
+    Uint64 lastInput = 0;  // when an event last came
     bool vsync = false;
     bool redraw = true;  // the window's contents must be drawn anew
     bool firstFrameShown = false;
@@ -88,7 +94,9 @@ struct FrameLoop {
     bool frame() {
         if (rt.quitRequested()) return false;
         SDL_Event e;
+        bool input = false;
         while (SDL_PollEvent(&e)) {
+            input = true;
             if (e.type == SDL_QUIT) return false;
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 fitCamera(s, rt, events);
@@ -111,6 +119,7 @@ struct FrameLoop {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = std::min(float((now - last) / freq), kMaxFrameTime);
         last = now;
+        if (input) lastInput = now;
         rt.step(dt);
 
         const Uint32 flags = SDL_GetWindowFlags(s.window);
@@ -127,9 +136,14 @@ struct FrameLoop {
         firstFrameShown = firstFrameShown || presented;
 #else
         // Without vsync, while hidden, or when an unchanged frame was not
-        // presented, sleep out the rest of the frame instead of spinning.
-        double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if ((!vsync || !presented) && spent < kMinFrameTime) SDL_Delay(Uint32((kMinFrameTime - spent) * 1000));
+        // presented, wait out the rest of the frame instead of spinning; an
+        // event ends the wait.
+        const Uint64 after = SDL_GetPerformanceCounter();
+        const double spent = (after - now) / freq;
+        const bool idle = (after - lastInput) / freq > kIdleAfter;
+        const double frameTime = idle ? kIdleFrameTime : kMinFrameTime;
+        if ((idle || !vsync || !presented) && spent < frameTime)
+            SDL_WaitEventTimeout(nullptr, int((frameTime - spent) * 1000));
 #endif
         return true;
     }
