@@ -22,11 +22,13 @@ namespace {
 
 constexpr float kMaxFrameTime = 0.1f;   // a stall is not replayed as one huge step
 constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold frames
+#ifndef __EMSCRIPTEN__  // the page's animation frames pace the browser build
 // With no input for kIdleAfter seconds the loop runs at kIdleFrameTime: the
 // ambient effects move on at 20 frames a second, and any event wakes it at
 // once, back to full rate.
 constexpr double kIdleAfter = 2.0;
 constexpr double kIdleFrameTime = 1.0 / 20;
+#endif
 constexpr int kMinWindowWidth = 240, kMinWindowHeight = 320;
 
 void fail(const char* what, const char* detail) {
