@@ -64,3 +64,7 @@ set(TESSALINE_ENDLESS_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/endless/scrip
 tessaline_script_test(endless_best_across_runs
   ${TESSALINE_ENDLESS_SCRIPT_DIR}/endless_first_streak.txt
   ${TESSALINE_ENDLESS_SCRIPT_DIR}/endless_best_beaten.txt)
+# The focus ring by keys over the main menu, into a board and back; the controller's buttons.
+set(TESSALINE_FOCUS_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/focus/scripts)
+tessaline_script_test(focus_ring_path_by_keys ${TESSALINE_FOCUS_SCRIPT_DIR}/focus_path.txt)
+tessaline_script_test(controller_buttons ${TESSALINE_FOCUS_SCRIPT_DIR}/controller_buttons.txt)

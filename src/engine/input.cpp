@@ -9,12 +9,15 @@ void Input::pointerMove(Vec2 p) { queue_.push_back({Event::Move, p}); }
 void Input::pointerUp(Vec2 p) { queue_.push_back({Event::Up, p}); }
 void Input::keyDown(Key k) { queue_.push_back({Event::KeyDown, {}, k}); }
 void Input::keyUp(Key k) { queue_.push_back({Event::KeyUp, {}, k}); }
+void Input::padDown(PadButton b) { queue_.push_back({Event::PadDown, {}, Key::Back, b}); }
+void Input::padUp(PadButton b) { queue_.push_back({Event::PadUp, {}, Key::Back, b}); }
 
 void Input::beginFrame(PlatformKind kind) {
     bool wasHeld = held_;
     Vec2 oldPos = position_;
     pressed_ = released_ = false;
     keysDown_.clear();
+    padsDown_.clear();
     // A release that follows a press queued for this same frame waits for the
     // next frame, so the press and the release (and the touch's Began and
     // Ended) are each seen on a frame of their own.
@@ -36,6 +39,11 @@ void Input::beginFrame(PlatformKind kind) {
                 keysHeld_.insert(e.key);
                 break;
             case Event::KeyUp: keysHeld_.erase(e.key); break;
+            case Event::PadDown:
+                if (!padsHeld_.count(e.pad)) padsDown_.insert(e.pad);
+                padsHeld_.insert(e.pad);
+                break;
+            case Event::PadUp: padsHeld_.erase(e.pad); break;
         }
     }
     queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(used));

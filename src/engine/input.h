@@ -8,8 +8,12 @@ namespace engine {
 
 // Keys the runtime reports. Letters are the keys as labelled (the
 // keyboard's layout applied); Ctrl is either control key, a modifier that is
-// read as held.
-enum class Key { Back, Left, Right, Up, Down, Enter, Space, Backspace, W, A, S, D, H, Z, Ctrl };
+// read as held. Shift (either shift key) likewise.
+enum class Key { Back, Left, Right, Up, Down, Enter, Space, Backspace, W, A, S, D, H, Z, Ctrl, Tab, Shift };
+// Buttons of a game controller, by their place on a standard pad (A the
+// bottom face button, B the right one, X the left, Y the top). The left
+// stick pushed well over in a direction counts as that d-pad button.
+enum class PadButton { A, B, X, Y, Start, Up, Down, Left, Right };
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -33,6 +37,8 @@ public:
     void pointerUp(Vec2 pixel);
     void keyDown(Key k);
     void keyUp(Key k);
+    void padDown(PadButton b);
+    void padUp(PadButton b);
 
     void beginFrame(PlatformKind kind);
     // The press in progress, if any, is reported no further: not held, no
@@ -58,12 +64,14 @@ public:
 
     bool keyDownThisFrame(Key k) const { return !quiet_ && keysDown_.count(k) > 0; }
     bool keyHeld(Key k) const { return keysHeld_.count(k) > 0; }
+    bool padDownThisFrame(PadButton b) const { return !quiet_ && padsDown_.count(b) > 0; }
 
 private:
     struct Event {
-        enum Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+        enum Kind { Down, Move, Up, KeyDown, KeyUp, PadDown, PadUp } kind;
         Vec2 pos;
         Key key = Key::Back;
+        PadButton pad = PadButton::A;
     };
     std::vector<Event> queue_;
     bool held_ = false, pressed_ = false, released_ = false;
@@ -73,6 +81,7 @@ private:
     const std::vector<Touch> noTouches_;
     bool quiet_ = false;
     std::set<Key> keysDown_, keysHeld_;
+    std::set<PadButton> padsDown_, padsHeld_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 void createRunWideObjects(engine::Runtime& runtime) {
     // Order matters: the input manager looks up "LevelStateSaver" when created.
-    static const char* const kRunWide[] = {"LevelStateSaver", "InputManager", "MusicPlayer",
+    static const char* const kRunWide[] = {"LevelStateSaver", "InputManager", "FocusRing", "MusicPlayer",
                                            "AnalyticsManager", "AttributionManager", "RemoteFetch", "SaveNotice"};
     for (const char* name : kRunWide) {
         const engine::Template* t = engine::Registry::findTemplate(name);

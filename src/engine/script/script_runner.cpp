@@ -55,19 +55,39 @@ int integer(const std::string& word, const char* what) {
     return int(*v);
 }
 
-// The keys a script can press, by name; "ctrl+z" holds Ctrl with Z.
+// The keys a script can press, by name; "ctrl+z" holds Ctrl with Z,
+// "shift+tab" Shift with Tab.
 struct NamedKey {
     const char* name;
     Key key;
     bool withCtrl;
+    bool withShift = false;
 };
 constexpr NamedKey kScriptKeys[] = {
     {"back", Key::Back, false},   {"left", Key::Left, false},         {"right", Key::Right, false},
     {"up", Key::Up, false},       {"down", Key::Down, false},         {"w", Key::W, false},
     {"a", Key::A, false},         {"s", Key::S, false},               {"d", Key::D, false},
     {"backspace", Key::Backspace, false}, {"enter", Key::Enter, false}, {"h", Key::H, false},
-    {"ctrl+z", Key::Z, true},
+    {"ctrl+z", Key::Z, true},     {"tab", Key::Tab, false},           {"shift+tab", Key::Tab, false, true},
 };
+
+// The controller buttons a script can press, by name.
+struct NamedPad {
+    const char* name;
+    PadButton button;
+};
+constexpr NamedPad kScriptPads[] = {
+    {"a", PadButton::A},   {"b", PadButton::B},         {"x", PadButton::X},       {"y", PadButton::Y},
+    {"start", PadButton::Start}, {"up", PadButton::Up}, {"down", PadButton::Down}, {"left", PadButton::Left},
+    {"right", PadButton::Right},
+};
+
+PadButton padNamed(const ScriptLine& line) {
+    needWords(line, 1, "pad BUTTON");
+    for (const NamedPad& named : kScriptPads)
+        if (line.words[0] == named.name) return named.button;
+    scriptError("unknown controller button '" + line.words[0] + "' (a, b, x, y, start, up, down, left or right)");
+}
 
 NamedKey keyNamed(const ScriptLine& line) {
     needWords(line, 1, "key NAME");
@@ -75,7 +95,7 @@ NamedKey keyNamed(const ScriptLine& line) {
     for (const NamedKey& named : kScriptKeys)
         if (k == named.name) return named;
     scriptError("unknown key '" + k +
-                "' (back, left, right, up, down, w, a, s, d, backspace, enter, h or ctrl+z)");
+                "' (back, left, right, up, down, w, a, s, d, backspace, enter, h, ctrl+z, tab or shift+tab)");
 }
 
 // "KEY VALUE" with the value being the rest of the line.
@@ -187,6 +207,7 @@ void ScriptRunner::check(const ScriptLine& line) const {
     else if (c == "tap-object") {
         if (line.rest.empty()) scriptError("usage: tap-object NAME");
     } else if (c == "key") keyNamed(line);
+    else if (c == "pad") padNamed(line);
     else if (c == "screen") {
         if (line.rest.empty()) scriptError("usage: screen NAME");
         if (!Registry::screen(line.rest)) scriptError("unknown screen '" + line.rest + "'");
@@ -251,10 +272,17 @@ void ScriptRunner::execute(const ScriptLine& line) {
     } else if (c == "key") {
         NamedKey k = keyNamed(line);
         if (k.withCtrl) rt_.input().keyDown(Key::Ctrl);
+        if (k.withShift) rt_.input().keyDown(Key::Shift);
         rt_.input().keyDown(k.key);
         runFrames(1);
         rt_.input().keyUp(k.key);
         if (k.withCtrl) rt_.input().keyUp(Key::Ctrl);
+        if (k.withShift) rt_.input().keyUp(Key::Shift);
+    } else if (c == "pad") {
+        const PadButton b = padNamed(line);
+        rt_.input().padDown(b);
+        runFrames(1);
+        rt_.input().padUp(b);
     } else if (c == "screen") {
         if (!Registry::screen(line.rest)) scriptError("unknown screen '" + line.rest + "'");
         rt_.loadScreen(line.rest);

@@ -2,6 +2,7 @@
 #include "engine/runtime.h"
 #include "progress/endless/endless_best.h"
 #include "scene/object_names.h"
+#include "screens/focus/focus_first.h"
 #include "screens/ui/blinking_prompt.h"
 #include "screens/ui/screen_chrome.h"
 #include "screens/ui/ui_kit.h"
@@ -21,7 +22,8 @@ engine::ScreenRegistration selection("DotInfinitySelection", [](engine::Runtime&
                               design::kTextHeading, ui::kInk);
     best.getComponent<engine::TextRenderer>()->bold = true;
     ui::filledButton(ui::makeButton(rt, Name::DOT_INFINITY, "Play", "ButtonWide", {0, -1.2f, 0}, design::kWideButton),
-                     Constants::dotColor[size_t(design::kEndlessWorld)]);
+                     Constants::dotColor[size_t(design::kEndlessWorld)])
+        .addComponent<FocusFirst>();
     ui::surfaceButton(ui::makeButton(rt, Name::PFB_DOT_INFINITY_FEEDBACK, "Feedback", "ButtonWide",
                                      {0, -1.2f - design::kWideButton.y - design::kSpaceM, 0}, design::kWideButton));
     ui::nightModeForScreen(rt);

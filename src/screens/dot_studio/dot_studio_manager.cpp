@@ -10,6 +10,7 @@
 #include "scene/tags.h"
 #include "screens/dot_studio/dot_shape_grid_creator.h"
 #include "screens/dot_studio/style_preview.h"
+#include "screens/focus/focus_ring.h"
 #include "screens/selection/page_counter_manager.h"
 
 namespace {
@@ -140,8 +141,10 @@ void DotStudioManager::Update() {
         if (touchEnded && checkForClick && input.pointerReleasedThisFrame() && Scene::CURRENT_SCENE == Scene::DOT_STUDIO)
             onClick();
     } else {
-        if (input.keyDownThisFrame(engine::Key::Left)) swipeLeft();
-        if (input.keyDownThisFrame(engine::Key::Right)) swipeRight();
+        // The side keys turn the page, unless they moved the focus ring.
+        FocusRing* ring = FocusRing::find(runtime());
+        if (input.keyDownThisFrame(engine::Key::Left) && !(ring && ring->tookSideways(false))) swipeLeft();
+        if (input.keyDownThisFrame(engine::Key::Right) && !(ring && ring->tookSideways(true))) swipeRight();
         if (input.pointerPressedThisFrame()) onClick();
     }
 }

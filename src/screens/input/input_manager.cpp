@@ -8,6 +8,8 @@
 #include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
 #include "screens/input/back_step.h"
+#include "screens/dot_studio/dot_studio_manager.h"
+#include "screens/focus/focus_ring.h"
 #include "screens/input/banner_target.h"
 #include "screens/popups/main_action.h"
 #include "screens/selection/level_tile_info.h"
@@ -27,6 +29,8 @@ int levelIndexFromName(const std::string& name) {
 
 void InputManager::Awake() {
     levelStateSaver = runtime().find(Name::LEVEL_STATE_SAVER);
+    // A press of the keyboard focus takes the same route as a tap.
+    FocusRing::setPresser([this](engine::GameObject& target) { pressFocused(target); });
     if (!clickSound) clickSound = engine::AudioLibrary::find("Click");
     // The interface-sound switch applies to this source from the start.
     if (auto* source = getComponent<engine::AudioSource>())
@@ -40,7 +44,12 @@ void InputManager::Update() {
         if (engine::PointHit hit = rt.pointQuery(world)) route(*hit.object);
     }
     if (rt.input().keyDownThisFrame(engine::Key::Back)) onBackPressed();
-    if (rt.input().keyDownThisFrame(engine::Key::Enter)) pressPopupMainButton();
+    // Enter (or a controller's A) presses what the focus ring holds; with
+    // the ring down, the main button of the popup in view.
+    if (rt.input().keyDownThisFrame(engine::Key::Enter) || rt.input().padDownThisFrame(engine::PadButton::A)) {
+        FocusRing* ring = FocusRing::find(rt);
+        if (!ring || !ring->tookPress()) pressPopupMainButton();
+    }
 }
 
 InputManager* InputManager::find(engine::Runtime& rt) {
@@ -54,6 +63,17 @@ void InputManager::pressPopupMainButton() {
     if (auto* main = popup->getComponentInChildren<popups::MainAction>()) return route(main->gameObject());
     // Staged popups place their buttons beside themselves, not under them.
     if (auto* main = runtime().findObjectOfType<popups::MainAction>()) route(main->gameObject());
+}
+
+void InputManager::pressFocused(engine::GameObject& target) {
+    // The dot studio reads its own taps: its style tiles and its two
+    // buttons are pressed through it.
+    if (auto* studio = runtime().findObjectOfType<DotStudioManager>()) {
+        if (target.tag == Tags::DOT_SHAPE) return studio->selectDotShape(target);
+        if (target.name == "SaveDotStudio") return studio->saveDotStudio();
+        if (target.name == "ResetDotStudio") return studio->resetDotStudio();
+    }
+    route(target);
 }
 
 void InputManager::playClick() {

@@ -23,6 +23,8 @@ public:
 
 private:
     void route(engine::GameObject& hit);
+    // A press of the keyboard focus on that object.
+    void pressFocused(engine::GameObject& target);
     void playClick();
     // Enter: the main button of the popup in view, if there is one.
     void pressPopupMainButton();

@@ -15,6 +15,7 @@
 #include "scene/tags.h"
 #include "screens/board/generator.h"
 #include "screens/buttons/volume_manager.h"
+#include "screens/focus/focus_first.h"
 #include "screens/main_menu/main_menu_layout.h"
 #include "screens/main_menu/menu_ambience.h"
 #include "screens/main_menu/menu_icons.h"
@@ -91,6 +92,7 @@ GameObject& buildGameModes(Runtime& rt, const MainMenuLayout& l) {
                                        &container);
         engine::Color fill = Constants::dotColor[size_t(m.world)];
         b.getComponent<engine::SpriteRenderer>()->color = fill;
+        if (i == 0) b.addComponent<FocusFirst>();  // the keyboard focus starts on the journey
         if (auto* caption = ui::caption(b)) {
             caption->color = inkOn(fill);
             caption->fontSize = kTextButton;

@@ -8,10 +8,18 @@
 #include "scene/object_names.h"
 #include "scene/scene.h"
 #include "scene/tags.h"
+#include "screens/focus/focus_ring.h"
 #include "screens/buttons/button_actions.h"
 #include "screens/input/input_manager.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_tile_info.h"
+
+namespace {
+bool sideKey(const engine::Input& input, bool right) {
+    return right ? input.keyDownThisFrame(engine::Key::Right) || input.padDownThisFrame(engine::PadButton::Right)
+                 : input.keyDownThisFrame(engine::Key::Left) || input.padDownThisFrame(engine::PadButton::Left);
+}
+}  // namespace
 
 bool SwipeManager::touchDevice() const { return runtime().platform().kind == engine::PlatformKind::TouchDevice; }
 
@@ -81,9 +89,12 @@ void SwipeManager::Update() {
     // dots are the pager's own.
     if (!touchDevice() && input.pointerPressedThisFrame())
         if (engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(input.pointerPosition()))) goToTappedDot(*hit.object);
+    // The side keys (and the d-pad) turn the page, unless they moved the
+    // focus ring from tile to tile.
     if (camera) {
-        if (input.keyDownThisFrame(engine::Key::Left)) camera->MoveCamera(false);
-        if (input.keyDownThisFrame(engine::Key::Right)) camera->MoveCamera(true);
+        FocusRing* ring = FocusRing::find(rt);
+        if (sideKey(input, false) && !(ring && ring->tookSideways(false))) camera->MoveCamera(false);
+        if (sideKey(input, true) && !(ring && ring->tookSideways(true))) camera->MoveCamera(true);
     }
 }
 

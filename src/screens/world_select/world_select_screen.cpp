@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "motion/ambient/delayed_enabler.h"
 #include "screens/banner/banner_card.h"
+#include "screens/focus/focus_first.h"
 #include "screens/selection/percentage_manager.h"
 #include "screens/selection/world_name.h"
 #include "screens/ui/screen_chrome.h"
@@ -27,6 +28,7 @@ void worldTile(engine::Runtime& rt, int index) {
                                ui::kScreenLayer + 1);
     tile.tag = "World";
     tile.addComponent<engine::BoxCollider2D>()->size = kTileSize;
+    if (index == 0) tile.addComponent<FocusFirst>();  // the keyboard focus starts on the first world
     auto& name = ui::makeText(rt, "Name", "", {0, 0.32f, -0.01f}, design::kTextHeading, ink, &tile, ui::kScreenLayer + 3);
     name.getComponent<engine::TextRenderer>()->bold = true;
     auto& lock = ui::makePanel(rt, "Lock", "Lock", {0, -0.2f, -0.01f}, {0.4f, 0.4f}, ink, &tile,

@@ -181,6 +181,10 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
         SDL_Quit();
         return 2;
     }
+    // Game controllers are welcome but not needed: without the subsystem the
+    // game plays by pointer and keys alone.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "tessaline: no game controllers: %s\n", SDL_GetError());
     auto session = std::make_unique<SdlSession>();
     SdlSession& s = *session;
     WindowSize size{std::max(1, options.width), std::max(1, options.height)};
