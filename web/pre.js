@@ -69,7 +69,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module.firstFrameAt = performance.now();
   };
 
-  // The game quit (the back key on the main menu): leave the page as a back
+  // The game quit (the exit question's "Exit"): leave the page as a back
   // navigation would. Where there is nothing to go back to (the tab's first
   // page) the goodbye stays, and a tap on it starts a new game.
   Module.tessalineEnded = function () {

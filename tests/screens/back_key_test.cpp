@@ -19,7 +19,7 @@ void startRun(Harness& h) {
 struct BackCase {
     std::string from;        // screen being shown
     std::string before;      // screen shown before it
-    std::string expected;    // screen after the back key ("" = quit)
+    std::string expected;    // screen after the back key
 };
 
 class BackKeyTable : public ::testing::TestWithParam<BackCase> {};
@@ -33,13 +33,8 @@ TEST_P(BackKeyTable, StepsBackPerScreenAndLogsTheLastScene) {
     h.seconds(0.2f);  // the pager takes keys 0.1 s after "World" is entered
     h.log.clear();
     h.back();
-    if (c.expected.empty()) {
-        EXPECT_TRUE(h.rt.quitRequested());
-        EXPECT_EQ(Scene::CURRENT_SCENE, c.from);
-    } else {
-        EXPECT_FALSE(h.rt.quitRequested());
-        EXPECT_EQ(Scene::CURRENT_SCENE, c.expected);
-    }
+    EXPECT_FALSE(h.rt.quitRequested());
+    EXPECT_EQ(Scene::CURRENT_SCENE, c.expected);
     // On "World" the pager, not the input manager, takes the key (no log line).
     if (c.from != "World") {
         EXPECT_TRUE(h.log.contains("Last Scene:" + c.before));
@@ -51,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackCase{"WorldSelect", "Credits", "MainMenu"}, BackCase{"World", "WorldSelect", "WorldSelect"},
                       BackCase{"DotInfinity", "DotInfinitySelection", "MainMenu"},
                       BackCase{"DotStudio", "GamePlay", "GamePlay"}, BackCase{"DotStudio", "Credits", "MainMenu"},
-                      BackCase{"SpindraDemo", "Credits", "MainMenu"}, BackCase{"MainMenu", "Credits", ""},
+                      BackCase{"SpindraDemo", "Credits", "MainMenu"}, BackCase{"MainMenu", "Credits", "MainMenu"},
                       BackCase{"HowToPlay", "Credits", "MainMenu"}, BackCase{"Credits", "HowToPlay", "HowToPlay"},
                       BackCase{"InteractiveTutorial", "HowToPlay", "HowToPlay"},
                       BackCase{"DotInfinitySelection", "Credits", "Credits"}),
@@ -99,7 +94,7 @@ TEST(BackKey, CreditsStudioAndMainMenuCloseAnOpenPopupBeforeLeaving) {
     }
 }
 
-TEST(BackKey, TheMainMenuClosesTheAudioPopupThenQuits) {
+TEST(BackKey, TheMainMenuClosesTheAudioPopupThenAsksBeforeLeaving) {
     Harness h;
     startRun(h);
     h.enter("MainMenu");
@@ -111,7 +106,35 @@ TEST(BackKey, TheMainMenuClosesTheAudioPopupThenQuits) {
     EXPECT_EQ(h.find("AudioPopup(Clone)"), nullptr);
     EXPECT_FALSE(h.rt.quitRequested());
     h.back();
+    EXPECT_NE(h.find("GameExitPopup(Clone)"), nullptr);
+    EXPECT_FALSE(h.rt.quitRequested());
+}
+
+// The back key on the main menu asks before the game closes; only the
+// question's "Exit" quits, and the key again, or "Stay", goes back to the menu.
+TEST(BackKey, TheMainMenuAsksBeforeLeavingAndOnlyExitQuits) {
+    Harness h;
+    startRun(h);
+    h.enter("MainMenu");
+    h.seconds(2);
+    h.back();
+    ASSERT_NE(h.find("GameExitPopup(Clone)"), nullptr);
+    EXPECT_FALSE(h.rt.quitRequested());
+    h.back();
+    h.frames(1);
+    EXPECT_EQ(h.find("GameExitPopup(Clone)"), nullptr);
+    EXPECT_FALSE(h.rt.quitRequested());
+    h.back();
+    h.seconds(0.5f);
+    ASSERT_TRUE(h.tapObject("KillParent"));  // "Stay"
+    h.frames(1);
+    EXPECT_EQ(h.find("GameExitPopup(Clone)"), nullptr);
+    EXPECT_FALSE(h.rt.quitRequested());
+    h.back();
+    h.seconds(0.5f);
+    ASSERT_TRUE(h.tapObject("Exit"));
     EXPECT_TRUE(h.rt.quitRequested());
+    EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
 }
 
 // The question put to a new player on "Journey" is a popup to the player:
@@ -132,7 +155,8 @@ TEST(BackKey, TheMainMenuClosesTheFirstTimeQuestionWithAllItsParts) {
         EXPECT_EQ(h.find(part), nullptr) << part;
     EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
     h.back();
-    EXPECT_TRUE(h.rt.quitRequested());
+    EXPECT_NE(h.find("GameExitPopup(Clone)"), nullptr);
+    EXPECT_FALSE(h.rt.quitRequested());
 }
 
 TEST(BackKey, FirstScreenOfARunHasNowhereToGoBack) {

@@ -312,14 +312,27 @@ async function readableFailures() {
   seen.deliveryAddressInThePage = lines.filter((l) => /Events for/.test(l)).join(' ');
   await c.evaluate(() => new Promise((resolve) => { FS.unlink('/persist/tessaline/game_config.json'); FS.syncfs(false, resolve); }));
   await c.close();
-  // Quitting from the main menu where there is no page to go back to (the
-  // tab's first page): a goodbye that a tap turns into a new game, not a
-  // still picture.
+  // The back key on the main menu asks before the game closes: the
+  // browser's back navigation is that key and no longer leaves the page,
+  // and the key again closes the question. Quitting from the question's
+  // "Exit" where there is no page to go back to (the tab's first page): a
+  // goodbye that a tap turns into a new game, not a still picture.
   const e = await fresh((p) => p.evaluateOnNewDocument(() => { history.go = () => {}; }));
   await e.goto(base);
   await e.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
   await e.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 });
+  const askedToLeave = (asked) => e.waitForFunction((want) => JSON.parse(UTF8ToString(Module._tessaline_dump())).objects
+    .some((o) => o.name === 'GameExitPopup(Clone)') === want, { timeout: 10000 }, asked);
+  const page = e.url();
+  await e.evaluate(() => history.back());
+  await askedToLeave(true).catch(() => fail('the back navigation on the main menu does not ask before leaving'));
+  if (e.url() !== page || /Thanks for playing/.test((await loader(e)).status)) fail('the back navigation on the main menu left the game');
   await e.keyboard.press('Escape');
+  await askedToLeave(false).catch(() => fail('the back key does not close the exit question'));
+  await e.keyboard.press('Escape');
+  await askedToLeave(true).catch(() => fail('Escape on the main menu does not ask before leaving'));
+  await sleep(500);  // its buttons have come in
+  await e.keyboard.press('Enter');  // "Exit", the question's filled button
   await e.waitForFunction(() => getComputedStyle(document.getElementById('loader')).display !== 'none' &&
     /Thanks for playing/.test(document.getElementById('status').textContent), { timeout: 10000 })
     .catch(async () => fail(`after quitting on the tab's first page the page shows "${(await loader(e)).status}" over a stopped game`));

@@ -45,9 +45,12 @@ void stepBack(engine::Runtime& rt) {
         else Scene::loadLevel(Scene::PENULTIMATE_SCENE == Scene::GAMEPLAY ? Scene::GAMEPLAY : Scene::MAIN_MENU);
     } else if (screen == Scene::MAIN_MENU) {
         // An open popup (audio switches, the rate prompt, the first-time
-        // question) is closed first.
+        // question, the exit question itself) is closed first. Otherwise the
+        // game asks before it closes: on a desktop or in a browser the back
+        // key is too easily pressed to end the game at once, so only the
+        // question's "Exit" (or the window's own close) quits.
         if (popup) rt.destroy(*popup);
-        else rt.requestQuit();
+        else rt.instantiateAt(Provider::getTemplate(Name::PFB_GAME_EXIT), {0, 0, 0});
     } else if (screen == Scene::CREDITS) {
         if (popup) rt.destroy(*popup);
         else enterPreviousScreen();
