@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "discdemo/flow/gameplay_manager.h"
 #include "engine/render.h"
+#include "progress/save_level_information.h"
 #include "screens/buttons/button_actions.h"
 #include "screens/ui/link_button_state.h"
 #include "screens/ui/press_feedback.h"
@@ -97,6 +99,74 @@ TEST_F(MenuLinks, WithAnAddressSetTheButtonWorks) {
     EXPECT_EQ(h.prefs().getInt("RateStatus", 0), 1);
     ASSERT_EQ(h.rt.platform().openedUrls.size(), 1u);
     EXPECT_EQ(h.rt.platform().openedUrls[0], "https://store.example/tessaline");
+}
+
+
+// A tap on a muted link button says, in one short line on screen, that this
+// build has no address for it; the button stays silent and opens nothing.
+struct MutedTap {
+    const char* screen;
+    const char* opener;  // a button that opens the popup holding it, or ""
+    const char* button;
+    const char* line;
+};
+
+class MutedLinkTap : public ::testing::TestWithParam<MutedTap> {};
+
+TEST_P(MutedLinkTap, SaysThisBuildHasNoAddressForIt) {
+    const MutedTap& c = GetParam();
+    Harness h;
+    h.createRunWide();
+    GameplayManager::levelIndex = GameplayManager::DOWNLOAD_PROMPT_INDEX;
+    h.enter(c.screen);
+    h.seconds(3);
+    if (*c.opener) {
+        ASSERT_TRUE(h.tapObject(c.opener));
+        h.seconds(1);
+    }
+    EXPECT_EQ(h.find("Toast"), nullptr);
+    const size_t sounds = h.rt.soundsPlayed().size();
+    ASSERT_TRUE(h.tapObject(c.button));
+    engine::GameObject* line = h.find("ToastText");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getComponent<engine::TextRenderer>()->text, c.line);
+    EXPECT_EQ(h.rt.soundsPlayed().size(), sounds);
+    EXPECT_TRUE(h.rt.platform().openedUrls.empty());
+    // One line at a time, and it goes by itself.
+    ASSERT_TRUE(h.tapObject(c.button));
+    int lines = 0;
+    for (engine::GameObject* o : h.rt.allObjects()) lines += o->name == "Toast" && !o->isPendingDestroy();
+    EXPECT_EQ(lines, 1);
+    h.seconds(2.5f);
+    EXPECT_EQ(h.find("Toast"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MutedLinkTap,
+    ::testing::Values(MutedTap{"MainMenu", "", "Rate", "No store address in this build"},
+                      MutedTap{"MainMenu", "", "Feedback", "No mail address in this build"},
+                      MutedTap{"MainMenu", "", "MoreGames", "No web address in this build"},
+                      MutedTap{"Credits", "", "Facebook", "No Facebook address in this build"},
+                      MutedTap{"Credits", "Collaborate", "CollaborateContact", "No mail address in this build"},
+                      MutedTap{"SpindraDemo", "", "OpenSpindra", "No store address in this build"}),
+    [](const auto& info) { return std::string(info.param.screen) + "_" + info.param.button; });
+
+// On a world's level grid the pager takes the taps: the rate card's "Rate" says so too.
+TEST(MutedLinkTapOnTheLevelGrid, TheRateCardsRateSaysSo) {
+    Harness h;
+    h.createRunWide();
+    SaveLevelInformation::find()->maxLevelCompleted[0] = 159;
+    h.enter("World");
+    h.seconds(0.6f);
+    h.down({2, 0, 0});
+    h.move({-1, 0, 0});
+    h.up();
+    h.seconds(1);
+    ASSERT_TRUE(h.tapObject("Rate(Clone)"));
+    engine::GameObject* line = h.find("ToastText");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getComponent<engine::TextRenderer>()->text, "No store address in this build");
+    EXPECT_TRUE(h.rt.platform().openedUrls.empty());
 }
 
 }  // namespace

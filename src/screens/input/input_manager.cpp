@@ -7,6 +7,7 @@
 #include "scene/scene.h"
 #include "scene/tags.h"
 #include "screens/buttons/button_actions.h"
+#include "screens/buttons/no_address_notice.h"
 #include "screens/input/back_step.h"
 #include "screens/dot_studio/dot_studio_manager.h"
 #include "screens/focus/focus_ring.h"
@@ -94,8 +95,10 @@ void InputManager::route(engine::GameObject& hit) {
         if (auto* store = SaveLevelInformation::find()) store->SaveWorld(hit);
         Scene::loadLevel(Scene::LEVEL_SELECT);
     } else if (hit.tag == Tags::BUTTON) {
-        // A link button whose link has no host is shown disabled: no click, no action.
-        if (!link_target::buttonLeadsSomewhere(Name::dispatchName(hit.name))) return;
+        // A link button whose link has no host is shown disabled: no click,
+        // no action, only a line saying there is no address for it.
+        const std::string name = Name::dispatchName(hit.name);
+        if (!link_target::buttonLeadsSomewhere(name)) return no_address_notice::showForButton(runtime(), name);
         playClick();
         ButtonActions::performButtonAction(hit);
     } else if (hit.name == "GameName") {

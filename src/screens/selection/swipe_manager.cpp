@@ -10,9 +10,11 @@
 #include "scene/tags.h"
 #include "screens/focus/focus_ring.h"
 #include "screens/buttons/button_actions.h"
+#include "screens/buttons/no_address_notice.h"
 #include "screens/input/input_manager.h"
 #include "screens/selection/camera_movement.h"
 #include "screens/selection/level_tile_info.h"
+#include "theme/links/link_target.h"
 
 namespace {
 bool sideKey(const engine::Input& input, bool right) {
@@ -124,6 +126,7 @@ void SwipeManager::handleRelease() {
         setInputManagerActive(true);
         Scene::loadLevel(Scene::WORLD_SELECT);
     } else if (name == "Rate") {
+        if (!link_target::buttonLeadsSomewhere(name)) return no_address_notice::showForButton(rt, name);
         ButtonActions::openRate();
     }
 }
