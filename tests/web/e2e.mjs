@@ -324,6 +324,10 @@ async function readableFailures() {
   const askedToLeave = (asked) => e.waitForFunction((want) => JSON.parse(UTF8ToString(Module._tessaline_dump())).objects
     .some((o) => o.name === 'GameExitPopup(Clone)') === want, { timeout: 10000 }, asked);
   const page = e.url();
+  // A browser lets a page keep its back navigation only once the player has
+  // touched it: a tap on the subtitle, which does nothing.
+  await e.touchscreen.tap(195, 250);
+  await sleep(200);
   await e.evaluate(() => history.back());
   await askedToLeave(true).catch(() => fail('the back navigation on the main menu does not ask before leaving'));
   if (e.url() !== page || /Thanks for playing/.test((await loader(e)).status)) fail('the back navigation on the main menu left the game');

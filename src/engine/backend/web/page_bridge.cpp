@@ -5,8 +5,6 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-#include <SDL.h>
-
 #include <sstream>
 #include <string>
 
@@ -36,15 +34,12 @@ void attachPageBridge(Runtime& rt) { g_runtime = &rt; }
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void tessaline_back() {
-    // Through SDL's queue, so the key reaches the game like a pressed Escape.
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-    }
+    // Straight into the runtime's input queue, like a pressed and released
+    // Escape: events pushed into SDL's queue from the page do not reach the
+    // game's poll in the browser.
+    if (!engine::web::g_runtime) return;
+    engine::web::g_runtime->input().keyDown(engine::Key::Back);
+    engine::web::g_runtime->input().keyUp(engine::Key::Back);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaline_dump() {
