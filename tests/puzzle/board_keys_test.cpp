@@ -37,6 +37,8 @@ TEST_F(BoardKeys, KeysStepThePathFromItsHeadByTheTouchRules) {
         {"s", Key::S, false, {7, 6, 3, 0, 1, 2}, {7, 6, 3, 0, 1, 2, 5}},
         {"backspace", Key::Backspace, false, {7, 6, 3}, {7, 6}},
         {"ctrl+z", Key::Z, true, {7, 6, 3}, {7, 6}},
+        {"backspace on the start and one piece", Key::Backspace, false, {7, 6}, {7}},
+        {"ctrl+z on the start and one piece", Key::Z, true, {7, 6}, {7}},
         {"backspace on the start piece alone", Key::Backspace, false, {7}, {7}},
         {"z without ctrl", Key::Z, false, {7, 6, 3}, {7, 6, 3}},
         {"ctrl+a is no step", Key::A, true, {7}, {7}},
@@ -141,6 +143,29 @@ TEST_F(BoardKeys, TheUndoButtonTakesOnePieceBackAndAHoldClearsToTheStart) {
     h.up();
     h.tapObject("Undo");
     EXPECT_EQ(path(), std::vector<int>{7});  // the start piece stays
+}
+
+// A tap is one step back, however long the pointer then rests on the
+// button; with only the start and one piece, that piece goes. The hold that
+// clears the line takes 0.6 s.
+TEST_F(BoardKeys, ATapOnUndoIsOneStepAndOnlyAHoldOfSixTenthsOfASecondClears) {
+    play();
+    dragAndRelease({7, 6, 3, 0, 1});
+    ASSERT_TRUE(h.tapObject("Undo"));
+    h.seconds(1.0f);  // released, the pointer still over the button
+    EXPECT_EQ(path(), (std::vector<int>{7, 6, 3, 0})) << "the tap took one piece and nothing more";
+
+    dragAndRelease({0, 1});
+    h.down(h.find("Undo")->transform().position());
+    h.seconds(0.55f);
+    EXPECT_EQ(path(), (std::vector<int>{7, 6, 3, 0})) << "0.55 s is not yet a hold";
+    h.seconds(0.1f);
+    EXPECT_EQ(path(), std::vector<int>{7}) << "0.65 s is";
+    h.up();
+
+    dragAndRelease({7, 6});
+    ASSERT_TRUE(h.tapObject("Undo"));
+    EXPECT_EQ(path(), std::vector<int>{7});
 }
 
 }  // namespace
