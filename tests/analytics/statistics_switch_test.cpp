@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "analytics/clients/analytics_client.h"
@@ -29,13 +30,17 @@ struct StatisticsSwitch : ::testing::Test {
     LoopbackServer server{[](const LoopbackServer::Request&) { return LoopbackServer::Reply::held(); }};
     Harness h;
     void SetUp() override {
+        pointAtServer();
+        h.createRunWide();
+        h.enter("Credits");
+        h.seconds(3);  // the links have slid in
+    }
+    // A new run resets the config to the built-in one; this points it here again.
+    void pointAtServer() {
         GameConfig config = GameConfig::builtIn();
         config.analyticsEndpoint = server.url("/analytics");
         config.attributionEndpoint = server.url("/attribution");
         GameConfig::use(config);
-        h.createRunWide();
-        h.enter("Credits");
-        h.seconds(3);  // the links have slid in
     }
     std::string label() {
         engine::GameObject* button = h.find("ShareStatistics");
@@ -95,6 +100,30 @@ TEST_F(StatisticsSwitch, TheSwitchHoldsOverRunsAndAFreshInstallSendsNothing) {
     EXPECT_FALSE(StatisticsSharing::instance->analytics()->hasEndpoint());
     EXPECT_FALSE(StatisticsSharing::instance->attribution()->hasEndpoint());
     EXPECT_EQ(fresh.prefs().getString("InstallId", ""), "");
+}
+
+// The session of the game's own events is the run's number: the starts
+// counted before this one ("session_count") and this one, not the count of
+// levels completed ("session").
+TEST_F(StatisticsSwitch, TheGamesEventsCarryTheRunCountAsTheirSession) {
+    server.setHandler([](const LoopbackServer::Request&) { return LoopbackServer::Reply::with(200, "{}"); });
+    Harness next;
+    pointAtServer();
+    next.prefs().setInt("session_count", 6);
+    next.prefs().setInt("session", 2);
+    next.createRunWide();
+    AnalyticsTracker::levelStarted(3);
+    next.frames(1);
+    ASSERT_TRUE(eventually([&] {
+        for (auto& r : server.requests())
+            if (r.body.find("\"LevelNumber\":3") != std::string::npos) return true;
+        return false;
+    }));
+    for (auto& r : server.requests()) {
+        const nlohmann::json doc = nlohmann::json::parse(r.body);
+        for (auto& e : doc["events"])
+            if (e["name"] == "LevelStart") EXPECT_EQ(e["session"], 7) << r.body;
+    }
 }
 
 }  // namespace

@@ -253,6 +253,51 @@ TEST(EventDelivery, AnOutboxOfTheOlderShapeGivesItsEventsIdsBeforeSendingThem) {
     EXPECT_EQ(idsIn(*batch), ids);
 }
 
+bool reportsDropped(const engine::EventOutbox::Batch& batch) {
+    return batch.body.find("\"EventsDropped\"") != std::string::npos;
+}
+
+// The dropped count is reported only once the count is stored (so a kill
+// cannot report it twice over), and sharing off and on again starts from
+// nothing: no count from before is reported, in this run or the next.
+TEST(EventDelivery, TheDroppedCountIsReportedOnceStoredAndNotAcrossAnOffAndOn) {
+    TempDir dir;
+    auto store = engine::openSqliteSettings(dir.store());
+    {
+        engine::EventOutbox outbox(*store, {"analytics", "i", 1, 2});
+        outbox.record("A", {});
+        outbox.record("B", {});
+        store->commitNow();
+        outbox.record("C", {});  // A goes
+        ASSERT_EQ(outbox.droppedUnreported(), 1);
+        auto early = outbox.takeBatch(100);
+        ASSERT_TRUE(early);
+        EXPECT_FALSE(reportsDropped(*early)) << "the count is not stored yet: " << early->body;
+        outbox.release(*early);
+        store->commitNow();
+        auto stored = outbox.takeBatch(100);
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(reportsDropped(*stored)) << stored->body;
+        outbox.release(*stored);
+
+        outbox.setEnabled(false);
+        store->commitNow();
+        outbox.setEnabled(true);
+        outbox.record("D", {});
+        store->commitNow();
+        auto after = outbox.takeBatch(100);
+        ASSERT_TRUE(after);
+        EXPECT_FALSE(reportsDropped(*after)) << after->body;
+        EXPECT_EQ(outbox.droppedUnreported(), 0);
+        outbox.release(*after);
+    }
+    engine::EventOutbox next(*store, {"analytics", "i", 2, 2});
+    EXPECT_EQ(next.droppedUnreported(), 0) << "nor in the next run";
+    auto batch = next.takeBatch(100);
+    ASSERT_TRUE(batch);
+    EXPECT_FALSE(reportsDropped(*batch)) << batch->body;
+}
+
 TEST(EventDelivery, TheCapNeverDropsTheBatchInFlight) {
     engine::MemorySettingsStore store;
     engine::EventOutbox outbox(store, {"analytics", "i", 1, 2});

@@ -123,6 +123,29 @@ TEST_P(LevelTileTap, ALockedTileKeepsTheScreenAndTheCurrentLevel) {
     EXPECT_EQ(clicks(h), GetParam() == engine::PlatformKind::DesktopEditor ? 1 : 0);
 }
 
+class LevelGridBack : public ::testing::TestWithParam<engine::PlatformKind> {};
+
+// The back key on a world's level grid goes to the worlds, once, whoever
+// takes it (the pager on a touch device, the input manager in the editor);
+// a second back goes on to the main menu.
+TEST_P(LevelGridBack, TheBackKeyOnTheLevelGridGoesToTheWorldsOnce) {
+    Harness h;
+    openWorld3(h, GetParam());
+    h.back();
+    h.frames(2);
+    EXPECT_EQ(Scene::CURRENT_SCENE, Scene::WORLD_SELECT);
+    h.seconds(0.5f);
+    h.back();
+    h.frames(2);
+    EXPECT_EQ(Scene::CURRENT_SCENE, Scene::MAIN_MENU);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlatformKinds, LevelGridBack,
+                         ::testing::Values(engine::PlatformKind::TouchDevice, engine::PlatformKind::DesktopEditor),
+                         [](const auto& info) {
+                             return info.param == engine::PlatformKind::TouchDevice ? "Touch" : "Editor";
+                         });
+
 INSTANTIATE_TEST_SUITE_P(PlatformKinds, LevelTileTap,
                          ::testing::Values(engine::PlatformKind::TouchDevice, engine::PlatformKind::DesktopEditor),
                          [](const auto& info) {
