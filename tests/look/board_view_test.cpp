@@ -39,6 +39,11 @@ struct Extent {
     }
 };
 
+// The two do not overlap: one lies wholly above, below or beside the other.
+bool apart(const Extent& a, const Extent& b) {
+    return a.bottom >= b.top || b.bottom >= a.top || a.left >= b.right || b.left >= a.right;
+}
+
 class BoardView : public ::testing::Test {
 public:
     Harness h;
@@ -147,8 +152,8 @@ TEST_F(BoardView, ControlsFollowTheViewEdgesWhenTheWindowChangesShape) {
         h.rt.camera().setViewport(w, hgt);
         h.frames(1);
         const engine::Camera& cam = h.rt.camera();
-        const float left = -cam.visibleWorldWidth() / 2, right = -left;
-        const float top = cam.visibleWorldHeight() / 2, bottom = -top;
+        const float left = cam.position.x - cam.visibleWorldWidth() / 2, right = left + cam.visibleWorldWidth();
+        const float top = cam.position.y + cam.visibleWorldHeight() / 2, bottom = top - cam.visibleWorldHeight();
         for (const char* name : {"Pause", "Restart", "NightMode", "Volume", "Solver", "LevelName"}) {
             const Extent e = of(name);
             EXPECT_GE(e.left, left) << name;
@@ -159,8 +164,8 @@ TEST_F(BoardView, ControlsFollowTheViewEdgesWhenTheWindowChangesShape) {
         // Sideways they keep to the content column (on a wide window it is
         // narrower than the view, so the icons do not sit in the far corners).
         const float columnHalf = cam.columnWorldWidth() / 2;
-        EXPECT_NEAR(of("Pause").left, -columnHalf + design::kSpaceS + 0.11f, 0.02f);
-        EXPECT_NEAR(of("Volume").right, columnHalf - design::kSpaceS - 0.11f, 0.02f);
+        EXPECT_NEAR(of("Pause").left, cam.position.x - columnHalf + design::kSpaceS + 0.11f, 0.02f);
+        EXPECT_NEAR(of("Volume").right, cam.position.x + columnHalf - design::kSpaceS - 0.11f, 0.02f);
         EXPECT_NEAR(of("Solver").bottom, bottom + design::kSpaceXS, 1e-3f);
     }
 }
@@ -181,7 +186,7 @@ TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
             GameObject* edge = root.findChild("CardEdge");
             ASSERT_NE(edge, nullptr);
             const Extent card = of(edge->name);
-            EXPECT_LT(card.top, b.bottom);
+            EXPECT_TRUE(apart(card, b));
             EXPECT_GE(card.bottom, h.rt.camera().position.y - h.rt.camera().visibleWorldHeight() / 2);
             const Extent hint = of("Solver");
             EXPECT_LE(card.bottom, hint.bottom);
@@ -199,8 +204,9 @@ TEST_F(BoardView, PopupsThatEndABoardLeaveTheSolvedBoardInSight) {
 
 // A board too tall to clear the sheet as laid out (12 x 12, the 3 x 3 for
 // comparison) stands whole between the top bar and the sheet once the
-// sheet is up, at every window shape: the camera glides up and out only as
-// far as it must, and the bars and the sheet follow the view's edges.
+// sheet is up, at every window shape (in a landscape window the sheet stands
+// beside it): the camera glides only as far as it must, and the bars and
+// the sheet follow the view's edges.
 TEST_F(BoardView, TheSolvedBoardStandsWholeAboveTheSheetAtEveryWindowShape) {
     for (auto [w, hgt] : {std::pair{1300, 420}, {960, 540}, {540, 960}, {360, 640}, {540, 1260}}) {
         for (auto [world, level] : {std::pair{7, 158}, {0, 0}}) {
@@ -216,7 +222,12 @@ TEST_F(BoardView, TheSolvedBoardStandsWholeAboveTheSheetAtEveryWindowShape) {
             const Extent b = board();
             const Extent card = of("CardEdge");
             EXPECT_LE(b.top, of("LevelName").bottom);
-            EXPECT_GE(b.bottom, card.top);
+            // Above the sheet; in a landscape window beside it.
+            if (w > hgt) EXPECT_GE(card.left, b.right);
+            else EXPECT_GE(b.bottom, card.top);
+            EXPECT_TRUE(apart(card, of("LevelName")));
+            EXPECT_TRUE(apart(card, of("Volume")));
+            EXPECT_GE(b.bottom, bottom);
             EXPECT_NEAR(card.bottom, bottom + design::kSpaceXS - 0.03f, 0.01f);
             EXPECT_LE(of("Pause").top, top);
             EXPECT_GE(b.left, cam.position.x - cam.visibleWorldWidth() / 2);
@@ -227,6 +238,32 @@ TEST_F(BoardView, TheSolvedBoardStandsWholeAboveTheSheetAtEveryWindowShape) {
     h.enter("MainMenu");
     EXPECT_FLOAT_EQ(h.rt.camera().position.y, 0.f);
     EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldHeight(), 10.f * std::max(1.f, (5.625f / 10.f) / (540.f / 1260.f)));
+}
+
+// In a landscape window the board takes the height the top bar leaves, a
+// margin from the bar and from the bottom edge, with the hint button beside
+// it: a 12 x 12 board's dots stand a third farther apart at 1300 x 420 than
+// in the portrait column (19.4 px there). A window turned back to portrait
+// frames the board as before.
+TEST_F(BoardView, InALandscapeWindowTheBoardTakesTheHeightUnderTheBar) {
+    for (auto [w, hgt] : {std::pair{1300, 420}, {960, 540}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.rt.camera().setViewport(w, hgt);
+        play(7, 158);
+        const engine::Camera& cam = h.rt.camera();
+        const Extent b = board();
+        const float bottom = cam.position.y - cam.visibleWorldHeight() / 2;
+        EXPECT_NEAR(b.top, of("LevelName").bottom - design::kSpaceM, 0.01f);
+        EXPECT_NEAR(b.bottom, bottom + design::kSpaceM, 0.01f);
+        EXPECT_GE(of("Solver").left, b.right);
+        const auto& cells = BrainOfGame::find()->positionMatrix;
+        const float pitchPixels = (cells[0][1].x - cells[0][0].x) * cam.pixelsPerUnit();
+        EXPECT_GE(pitchPixels, w == 1300 ? 25.f : 33.f);
+    }
+    h.rt.camera().setViewport(540, 960);
+    h.frames(2);
+    EXPECT_FLOAT_EQ(h.rt.camera().position.y, 0.f);
+    EXPECT_NEAR(h.find("Solver")->transform().position().x, 0.f, 1e-4f);
 }
 
 // The ring round the start cell: on the start cell from the first frame,

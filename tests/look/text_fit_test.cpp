@@ -27,6 +27,7 @@ namespace {
 struct Ink {
     bool found = false;
     float width = 0, height = 0;  // world units
+    float left = 0, right = 0;    // world x of the ink's sides
 };
 
 // Renders `text` alone on a white picture of the window's size and returns
@@ -69,6 +70,9 @@ Ink inkOf(Harness& h, GameObject& text, int width, int height) {
     ink.found = true;
     ink.width = float(right - left + 1) * unitsPerPixel;
     ink.height = float(bottom - top + 1) * unitsPerPixel;
+    const float viewLeft = h.rt.camera().position.x - h.rt.camera().visibleWorldWidth() / 2;
+    ink.left = viewLeft + float(left) * unitsPerPixel;
+    ink.right = viewLeft + float(right + 1) * unitsPerPixel;
     return ink;
 }
 
@@ -138,5 +142,31 @@ TEST(TextFit, TheStudioClosingNoteTakesTwoLines) {
         const float line = note->getComponent<engine::TextRenderer>()->fontSize;
         EXPECT_LT(ink.height, 2.6f * line);
         EXPECT_LE(ink.width, h.rt.camera().columnWorldWidth() - 2 * design::kSpaceM);
+    }
+}
+
+// The main menu's bottom captions, drawn no smaller than the readable floor,
+// keep clear of each other at every window shape: on a short window the
+// row spreads wider.
+TEST(TextFit, TheMainMenuCaptionsKeepApartAtEveryWindowShape) {
+    for (auto [w, hgt] : {std::pair{1300, 420}, {960, 540}, {540, 960}, {360, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        art::registerAll();
+        Harness h;
+        h.createRunWide();
+        h.rt.camera().setViewport(w, hgt);
+        h.enter("MainMenu");
+        h.seconds(5.f);
+        GameObject* bar = h.find("BottomButtons");
+        ASSERT_NE(bar, nullptr);
+        float lastRight = -1e9f;
+        for (GameObject* slot : bar->children()) {
+            GameObject* label = slot->findChild("Label");
+            ASSERT_NE(label, nullptr);
+            const Ink ink = inkOf(h, *label, w, hgt);
+            ASSERT_TRUE(ink.found) << slot->name;
+            EXPECT_GT(ink.left, lastRight + design::kSpaceXS) << slot->name << " runs into the caption before it";
+            lastRight = ink.right;
+        }
     }
 }

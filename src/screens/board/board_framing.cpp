@@ -18,6 +18,11 @@ constexpr float kTopBarDepth =
     design::kSpaceS + board_screen::kIconTouch / 2 + board_screen::kTitleDrop + design::kTextButton / 2;
 // From the view's bottom edge up to the top of the hint button (drawn at 0.4).
 constexpr float kHintDepth = design::kSpaceXS + board_screen::kSolverSize * 0.4f;
+// In a landscape window: the hint button's column beside the board, and the
+// least height of the view (a small board stays at a modest size, and the
+// popups over it keep their room).
+constexpr float kHintWidth = board_screen::kSolverSize * 0.4f;
+constexpr float kLandscapeMinHeight = 7.f;
 
 // Half the extent of `cells` cells in a row or column, out to the rim of the
 // outer pieces.
@@ -40,12 +45,42 @@ engine::Vec2 BoardFraming::designArea(int rows, int columns) {
     return {std::max(kPlayWidth, 2 * (halfW + kMargin)), std::max(kPlayHeight, 2 * std::max(aboveCentre, belowCentre))};
 }
 
+engine::Vec2 BoardFraming::boardHalfSize(int rows, int columns) {
+    if (rows <= 0 || columns <= 0) return {0, 0};
+    return {halfExtent(columns, columns), halfExtent(rows, columns)};
+}
+
+float BoardFraming::topBarDepth() { return kTopBarDepth; }
+float BoardFraming::margin() { return kMargin; }
+
+bool BoardFraming::landscape(const engine::Camera& cam) { return cam.pixelWidth() > cam.pixelHeight(); }
+
+engine::Vec2 BoardFraming::landscapeArea(int rows, int columns) {
+    if (rows <= 0 || columns <= 0) return {kPlayWidth, kPlayHeight};
+    const float halfW = halfExtent(columns, columns);
+    const float halfH = halfExtent(rows, columns);
+    // The height of the bar and the board, and beside the board the hint
+    // button's column; a small board is not blown up past kLandscapeMinHeight.
+    const float height = std::max(kLandscapeMinHeight, kTopBarDepth + 2 * kMargin + 2 * halfH);
+    const float width = 2 * (halfW + 2 * kMargin + kHintWidth);
+    return {std::max(kPlayWidth, width), height};
+}
+
+float BoardFraming::hintX(const engine::Camera& cam, int rows, int columns) {
+    if (!landscape(cam) || rows <= 0 || columns <= 0) return 0;
+    return halfExtent(columns, columns) + kMargin + kHintWidth / 2;
+}
+
 void BoardFraming::frame(engine::Runtime& rt, int rows, int columns) {
-    const engine::Vec2 area = designArea(rows, columns);
-    rt.camera().designWidth = area.x;
-    rt.camera().designHeight = area.y;
-    rt.camera().position.x = 0;
-    rt.camera().position.y = 0;
+    engine::Camera& cam = rt.camera();
+    const bool wide = landscape(cam) && rows > 0 && columns > 0;
+    const engine::Vec2 area = wide ? landscapeArea(rows, columns) : designArea(rows, columns);
+    cam.designWidth = area.x;
+    cam.designHeight = area.y;
+    cam.position.x = 0;
+    // In a landscape window the board sits in the band under the bar, its
+    // bottom a margin above the view's bottom edge.
+    cam.position.y = wide ? -board_screen::kBoardOffset + kTopBarDepth / 2 : 0;
 }
 
 std::optional<BoardFraming::SheetView> BoardFraming::aboveSheet(const engine::Runtime& rt, int rows, int columns,
@@ -68,6 +103,28 @@ std::optional<BoardFraming::SheetView> BoardFraming::aboveSheet(const engine::Ru
 
 void BoardFraming::Start() {
     if (auto* builder = getComponent<BoardGenerator>()) frame(runtime(), builder->noOfRows, builder->noOfColumns);
+    wasLandscape_ = landscape(runtime().camera());
+    placeHint();
+}
+
+void BoardFraming::placeHint() {
+    auto* builder = getComponent<BoardGenerator>();
+    engine::GameObject* hint = runtime().find("Solver");
+    if (!builder || !hint) return;
+    engine::Vec3 p = hint->transform().position();
+    p.x = hintX(runtime().camera(), builder->noOfRows, builder->noOfColumns);
+    hint->transform().setPosition(p);
+}
+
+void BoardFraming::Update() {
+    // A window turned between portrait and landscape frames the board again
+    // (a sheet over a solved board keeps the view it chose).
+    const bool wide = landscape(runtime().camera());
+    if (wide == wasLandscape_) return;
+    wasLandscape_ = wide;
+    if (runtime().findWithTag("Popup")) return;
+    if (auto* builder = getComponent<BoardGenerator>()) frame(runtime(), builder->noOfRows, builder->noOfColumns);
+    placeHint();
 }
 
 void BoardFraming::OnDestroy() { frame(runtime(), 0, 0); }  // the plain play area, centred again

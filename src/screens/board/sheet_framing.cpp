@@ -28,14 +28,46 @@ void SheetFraming::decide() {
     engine::GameObject* board = rt.find("Board");
     BoardGenerator* builder = board ? board->getComponent<BoardGenerator>() : nullptr;
     if (!builder) return;
-    auto view = BoardFraming::aboveSheet(rt, builder->noOfRows, builder->noOfColumns, sheetDepth(gameObject(), rt));
-    if (!view) return;
-    fromArea_ = {rt.camera().designWidth, rt.camera().designHeight};
-    fromY_ = rt.camera().position.y;
-    toArea_ = view->area;
-    toY_ = view->cameraY;
+    engine::Camera& cam = rt.camera();
+    fromArea_ = {cam.designWidth, cam.designHeight};
+    fromX_ = cam.position.x;
+    fromY_ = cam.position.y;
+    toX_ = fromX_;
+    if (BoardFraming::landscape(cam) && builder->noOfRows > 0) {
+        besideBoard(*builder);
+    } else {
+        auto view = BoardFraming::aboveSheet(rt, builder->noOfRows, builder->noOfColumns, sheetDepth(gameObject(), rt));
+        if (!view) return;
+        toArea_ = view->area;
+        toY_ = view->cameraY;
+    }
     gliding_ = moved_ = true;
     elapsed_ = 0;
+}
+
+void SheetFraming::besideBoard(const BoardGenerator& builder) {
+    // In a landscape window the sheet stands beside the board, at the view's
+    // bottom edge to its right, and the view takes in both.
+    engine::Runtime& rt = runtime();
+    const engine::Camera& cam = rt.camera();
+    const engine::Vec2 half = BoardFraming::boardHalfSize(builder.noOfRows, builder.noOfColumns);
+    const float m = BoardFraming::margin();
+    engine::GameObject* card = ui::findDescendant(gameObject(), "Card");
+    const float sheetWidth = card ? card->transform().rectSize.x : 5.f;
+    const float cardX = half.x + 2 * m + sheetWidth / 2;
+    for (const char* part : {"Card", "CardEdge", "Banner"})
+        if (engine::GameObject* go = ui::findDescendant(gameObject(), part)) {
+            engine::Vec3 p = go->transform().position();
+            p.x = cardX;
+            go->transform().setPosition(p);
+        }
+    const float left = -half.x - m, right = cardX + sheetWidth / 2 + m;
+    toX_ = (left + right) / 2;
+    // The sheet's top stays under the bar's right-hand icons.
+    const float depth = sheetDepth(gameObject(), rt);
+    toArea_ = {std::max(cam.designWidth, right - left),
+               std::max(cam.designHeight, depth + m + BoardFraming::topBarDepth())};
+    toY_ = fromY_;
 }
 
 void SheetFraming::OnDestroy() {
@@ -45,6 +77,7 @@ void SheetFraming::OnDestroy() {
     engine::Camera& cam = runtime().camera();
     cam.designWidth = fromArea_.x;
     cam.designHeight = fromArea_.y;
+    cam.position.x = fromX_;
     cam.position.y = fromY_;
 }
 
@@ -63,6 +96,7 @@ void SheetFraming::Update() {
     engine::Camera& cam = runtime().camera();
     cam.designWidth = fromArea_.x + (toArea_.x - fromArea_.x) * e;
     cam.designHeight = fromArea_.y + (toArea_.y - fromArea_.y) * e;
+    cam.position.x = fromX_ + (toX_ - fromX_) * e;
     cam.position.y = fromY_ + (toY_ - fromY_) * e;
     if (t >= 1) gliding_ = false;
 }

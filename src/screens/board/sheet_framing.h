@@ -4,7 +4,8 @@
 // On a popup that ends a board with a sheet along the bottom of the view:
 // when the sheet would cover part of the solved board, the camera glides
 // (zooming out only as far as it must) until the whole board stands between
-// the top bar and the sheet. The sheet and the bars follow the view's edges;
+// the top bar and the sheet; in a landscape window the sheet moves beside
+// the board and the view takes in both. The sheet and the bars follow the view's edges;
 // the board screen puts the camera back when it is left, the sheet when it
 // closes over a board that stays.
 class SheetFraming : public engine::Component {
@@ -17,10 +18,11 @@ public:
 
 private:
     void decide();
+    void besideBoard(const class BoardGenerator& builder);
     bool decided_ = false;
     int ticks_ = 0;
     bool gliding_ = false, moved_ = false;
     float elapsed_ = 0;
     engine::Vec2 fromArea_, toArea_;
-    float fromY_ = 0, toY_ = 0;
+    float fromX_ = 0, toX_ = 0, fromY_ = 0, toY_ = 0;
 };

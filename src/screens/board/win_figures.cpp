@@ -66,7 +66,10 @@ void WinFigures::Start() {
         // The hint's solve counts for no best, and the cheer says whose it was.
         if (engine::GameObject* card = gameObject().parent())
             if (engine::GameObject* title = card->findChild("Title"))
-                title->getComponent<engine::TextRenderer>()->text = "Solved with the hint";
+                if (auto* text = title->getComponent<engine::TextRenderer>()) {
+                    text->text = "Solved with the hint";
+                    text->fontSize = 0.4f;  // a notch below the heading: the longer words stay on one line
+                }
         if (!r.bestMilliseconds) timeBest = "Hint used";
         if (!r.bestMoves) movesBest = "Hint used";
     }

@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/object.h"
+#include "engine/render.h"
 #include "engine/transform.h"
 #include "theme/design.h"
 
@@ -17,6 +18,13 @@ MainMenuLayout MainMenuLayout::forCamera(const engine::Camera& camera) {
     float bottom = camera.position.y - 5.f - spare;
     MainMenuLayout l{};
     l.sideX = 2.81f - kSpaceL - kRoundButton / 2;
+    // The bottom buttons' captions never draw below the readable floor: on a
+    // short window (a landscape one) they are larger than the play area
+    // intends, and the row spreads wider by as much, into the room at its
+    // sides, so they keep clear of each other as they do in the play area.
+    const float ppu = camera.pixelsPerUnit();
+    const float floorSize = ppu > 0 ? engine::TextRenderer::kMinReadablePixels / ppu : kTextCaption;
+    l.bottomSpread = (5.625f - 2 * kSpaceL - kRoundButton) * std::max(1.f, floorSize / kTextCaption);
     l.topRowY = top - kSpaceL - kRoundButton / 2;
     l.titleY = l.topRowY - kRoundButton / 2 - kSpaceXL - kTextTitle / 2;
     l.taglineY = l.titleY - kTextTitle / 2 - kSpaceS - kTextBody / 2;

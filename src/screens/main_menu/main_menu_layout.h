@@ -21,6 +21,7 @@ struct MainMenuLayout {
     float sideX;         // x of the top row's side buttons
     float previewY;      // the path picture between tagline and game modes,
     float previewCell;   // with its cell pitch; 0 when the window has no room
+    float bottomSpread;  // from the first bottom button's centre to the last's
 
     static MainMenuLayout forCamera(const engine::Camera& camera);
 };

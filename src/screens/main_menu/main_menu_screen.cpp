@@ -127,7 +127,7 @@ GameObject& buildBottomBar(Runtime& rt, const MainMenuLayout& l) {
         {"Credits", "MenuIconCredits", "Credits"},
     }};
     GameObject& bar = rt.createObject("BottomButtons", &bottom);
-    float spread = 5.625f - 2 * kSpaceL - kRoundButton;
+    const float spread = l.bottomSpread;
     for (size_t i = 0; i < links.size(); ++i) {
         // Each slot holds the button and its caption below it, so they pop in together.
         GameObject& slot = rt.createObject(std::string(links[i].name) + "Slot", &bar);

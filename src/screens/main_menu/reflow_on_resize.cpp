@@ -40,6 +40,14 @@ void ReflowOnResize::layOutAgain() {
         if (go->isPendingDestroy()) continue;
         for (MenuRow* row : go->getComponents<MenuRow>()) row->apply(layout);
     }
+    // The bottom row spreads as its captions need.
+    if (engine::GameObject* bar = rt.find("BottomButtons")) {
+        const auto& slots = bar->children();
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots.size() > 1)
+                slots[i]->transform().localPosition.x =
+                    -layout.bottomSpread / 2 + layout.bottomSpread * float(i) / float(slots.size() - 1);
+    }
     // The picture of the game fits the room between the tagline and the modes.
     if (engine::GameObject* bar = rt.find("TopBar")) {
         if (engine::GameObject* old = bar->findChild("PathPreview")) rt.destroy(*old);
