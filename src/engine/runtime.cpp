@@ -408,7 +408,8 @@ void Runtime::settle() {
     for (int round = 0; round < kMaxRounds; ++round) {
         const bool ran = runFirstTicks();
         performDestroys();
-        if (!ran) break;
+        // A removal step may have made objects of its own.
+        if (!ran && !unsettled_) break;
     }
 }
 

@@ -179,3 +179,24 @@ TEST(FirstDrawTick, ObjectsMadeByFirstTicksAreSettledInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object made while another is removed at the end of the frame (in its
+// removal step) is settled before the draw as well.
+TEST(FirstDrawTick, AnObjectMadeByARemovalIsSettledToo) {
+    struct MakesOnRemoval : Component {
+        void OnDestroy() override { makeDecider(runtime(), Decision::SwitchOff); }
+    };
+    Runtime rt;
+    GameObject& doomed = rt.createObject("doomed");
+    doomed.addComponent<MakesOnRemoval>();
+    rt.step(0.1f);
+    g_made = 0;
+    rt.destroy(doomed);
+    rt.step(0.1f);
+    ASSERT_EQ(g_made, 1);
+    for (const DrawItem& d : collectDrawList(rt)) ADD_FAILURE() << d.sprite->gameObject().name << " drawn";
+}
+
+}  // namespace
