@@ -68,3 +68,5 @@ tessaline_script_test(endless_best_across_runs
 set(TESSALINE_FOCUS_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/focus/scripts)
 tessaline_script_test(focus_ring_path_by_keys ${TESSALINE_FOCUS_SCRIPT_DIR}/focus_path.txt)
 tessaline_script_test(controller_buttons ${TESSALINE_FOCUS_SCRIPT_DIR}/controller_buttons.txt)
+# "Privacy Policy" without an address: the in-game page and its switch.
+tessaline_script_test(privacy_page_without_an_address ${CMAKE_CURRENT_SOURCE_DIR}/tests/privacy/scripts/privacy_page.txt)

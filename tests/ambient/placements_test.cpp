@@ -112,8 +112,9 @@ TEST_F(Placements, CreditsLinksAppearInTurnAndALinkWithoutHostIsFaintFromItsFirs
             engine::GameObject* b = h.find(links[i]);
             if (!b || shown[i] >= 0) continue;
             shown[i] = h.rt.time() - entered;
-            // No link host is configured in tests: every link but "Collaborate" (a card) is disabled.
-            if (i != 3) EXPECT_LT(b->getComponent<engine::SpriteRenderer>()->color.a, 0.5f) << links[i];
+            // No link host is configured in tests: every link but "Collaborate" (a card) and
+            // "PrivacyPolicy" (the in-game page) is disabled.
+            if (i < 3) EXPECT_LT(b->getComponent<engine::SpriteRenderer>()->color.a, 0.5f) << links[i];
         }
     }
     for (size_t i = 1; i < 5; ++i) EXPECT_NEAR(shown[i] - shown[i - 1], 0.1, 1 / 60.0 + 1e-6) << links[i];

@@ -105,7 +105,7 @@ TEST_F(Buttons, LinksWithoutAHostOpenNothingAndSetNoFlag) {
     const std::pair<const char*, const char*> cases[] = {
         {"Facebook", "IsFbLiked"},   {"Twitter", "IsTwitterFollowed"}, {"Youtube", "IsYouTubeSuscribed"},
         {"Rate", "RateStatus"},      {"Feedback", "IsFeedGiven"},      {"MoreGames", nullptr},
-        {"PrivacyPolicy", nullptr},  {"LinkedIn", nullptr},            {"MoreGamesInteractive", nullptr}};
+        {"LinkedIn", nullptr},       {"MoreGamesInteractive", nullptr}};
     for (auto [name, flag] : cases) {
         press(name);
         if (flag) {

@@ -40,9 +40,10 @@ TEST(LinkTarget, AnAddressLeadsSomewhereOnlyWithAHost) {
 TEST(LinkTarget, OnlyLinkButtonsWithoutAHostLeadNowhere) {
     Harness h;
     for (const char* name : {"Rate", "OpenRatePopup", "Facebook", "Twitter", "Youtube", "LinkedIn", "Feedback",
-                             "MoreGames", "MoreGamesInteractive", "PrivacyPolicy"})
+                             "MoreGames", "MoreGamesInteractive"})
         EXPECT_FALSE(link_target::buttonLeadsSomewhere(name)) << name;
-    for (const char* name : {"Share", "Pause", "DotJourney", "Credits", "Nothing"})
+    // Without an address the privacy button opens the in-game page.
+    for (const char* name : {"Share", "Pause", "DotJourney", "Credits", "Nothing", "PrivacyPolicy"})
         EXPECT_TRUE(link_target::buttonLeadsSomewhere(name)) << name;
     h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/tessaline");
     EXPECT_TRUE(link_target::buttonLeadsSomewhere("Rate"));

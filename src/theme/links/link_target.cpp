@@ -66,6 +66,8 @@ const Constants::Link* linkOfButton(const std::string& name) {
 }
 
 bool buttonLeadsSomewhere(const std::string& dispatchName) {
+    // Without an address the privacy button opens the game's own page.
+    if (dispatchName == Name::BTN_PRIVACY_POLICY) return true;
     const Constants::Link* link = linkOfButton(dispatchName);
     return !link || isUsable(*link);
 }

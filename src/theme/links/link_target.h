@@ -25,7 +25,8 @@ bool isUsable(const Constants::Link& link);
 // opens has nothing else to offer.
 const Constants::Link* linkOfButton(const std::string& dispatchName);
 
-// False only for a link button whose link has no host.
+// False only for a link button whose link has no host (the privacy button
+// always leads somewhere: to the address, or else to the in-game page).
 bool buttonLeadsSomewhere(const std::string& dispatchName);
 
 // Whether a rating can be given: the store link has a host. Without one no
