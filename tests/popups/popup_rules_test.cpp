@@ -3,6 +3,7 @@
 // prompts, the first-time question and the popup texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "engine/registry.h"
@@ -62,18 +63,39 @@ TEST_F(Popups, ANewPopupClosesThoseOfOtherNamesOnly) {
     }
 }
 
-TEST_F(Popups, TheExitPopupDropsItsRateButtonOnceRated) {
-    for (int rated : {0, 1}) {
+// Vertical extent of a panel or a text, in world units.
+struct Span {
+    float bottom, top;
+};
+Span spanOf(const engine::GameObject& go) {
+    const float y = go.transform().position().y;
+    float half = go.transform().rectSize.y / 2;
+    if (auto* tr = go.getComponent<engine::TextRenderer>()) half = tr->fontSize / 2;
+    return {y - half, y + half};
+}
+
+// Rated, or with no store link (its "Rate Us First" could only be muted),
+// the exit question drops the button and closes the gap with "Stay".
+TEST_F(Popups, TheExitPopupDropsItsRateButtonOnceRatedOrWithNoStoreLink) {
+    std::vector<std::array<float, 4>> margins;
+    for (auto [rated, storeLink] : {std::pair{0, true}, {1, true}, {0, false}}) {
         h.prefs().setInt("RateStatus", rated);
+        h.prefs().setString("Link.StoreUrl", storeLink ? "https://store.example/tessaline" : "http://");
         engine::GameObject& p = open("GameExitPopup");
         const engine::Vec3 ratePlace = ui::findDescendant(p, "Rate")->transform().position();
         h.frames(2);
         engine::GameObject* rate = ui::findDescendant(p, "Rate");
         engine::GameObject* kill = ui::findDescendant(p, "KillParent");
         ASSERT_NE(kill, nullptr);
-        if (rated) {
+        // The card keeps its margins round what it shows.
+        engine::GameObject* card = p.findChild("Card");
+        const Span cardSpan = spanOf(*card), edge = spanOf(*p.findChild("CardEdge"));
+        const Span title = spanOf(*card->findChild("Title")), last = spanOf(*kill);
+        margins.push_back({cardSpan.top - title.top, last.bottom - cardSpan.bottom, edge.top - cardSpan.top,
+                           cardSpan.bottom - edge.bottom});
+        if (rated || !storeLink) {
             EXPECT_EQ(rate, nullptr);
-            EXPECT_EQ(kill->transform().position(), ratePlace);
+            EXPECT_NEAR(kill->transform().position().y, ratePlace.y, 0.6f) << "Stay closes the gap";
         } else {
             ASSERT_NE(rate, nullptr);
             EXPECT_NE(kill->transform().position(), ratePlace);
@@ -81,6 +103,9 @@ TEST_F(Popups, TheExitPopupDropsItsRateButtonOnceRated) {
         h.rt.destroy(p);
         h.frames(1);
     }
+    ASSERT_EQ(margins.size(), 3u);
+    for (size_t i = 1; i < margins.size(); ++i)
+        for (size_t m = 0; m < 4; ++m) EXPECT_NEAR(margins[i][m], margins[0][m], 1e-3f) << i << " margin " << m;
 }
 
 TEST_F(Popups, TheWorldCompletedPopupNamesTheWorldAndHidesItsRateCardOnceRated) {
@@ -98,17 +123,6 @@ TEST_F(Popups, TheWorldCompletedPopupNamesTheWorldAndHidesItsRateCardOnceRated) 
         h.rt.destroy(p);
         h.frames(1);
     }
-}
-
-// Vertical extent of a panel or a text, in world units.
-struct Span {
-    float bottom, top;
-};
-Span spanOf(const engine::GameObject& go) {
-    const float y = go.transform().position().y;
-    float half = go.transform().rectSize.y / 2;
-    if (auto* tr = go.getComponent<engine::TextRenderer>()) half = tr->fontSize / 2;
-    return {y - half, y + half};
 }
 
 // Once rated, the parts that are left are laid out for themselves: the

@@ -59,13 +59,33 @@ engine::GameObject* PopupManager::child(const std::string& path) {
 }
 
 void PopupManager::gameExitRules() {
-    if (!rated(runtime())) return;
+    // Rated, or nowhere to rate: "Rate Us First" would only be a disabled button.
+    if (!rated(runtime()) && link_target::ratingLeadsSomewhere()) return;
     engine::GameObject* rate = child(Name::BTN_RATE);
     engine::GameObject* killParent = child(Name::BTN_KILL_PARENT);
     if (!rate) return;
+    const float freed = killParent ? rate->transform().position().y - killParent->transform().position().y : 0;
     if (killParent) killParent->transform().setPosition(rate->transform().position());
     rate->setActive(false);
     runtime().destroy(*rate);
+    if (freed > 0) shortenCard(freed, *rate, killParent);
+}
+
+void PopupManager::shortenCard(float by, const engine::GameObject& removed, engine::GameObject* moved) {
+    // The popup's card ("Card", with "CardEdge" behind it) loses the room of
+    // the button that went; what is left stays centred in it.
+    engine::GameObject* card = gameObject().findChild("Card");
+    if (!card) return;
+    auto shorten = [by](engine::GameObject& panel) {
+        panel.transform().rectSize.y -= by;
+        if (auto* sprite = panel.getComponent<engine::SpriteRenderer>()) sprite->size.y -= by;
+    };
+    shorten(*card);
+    if (engine::GameObject* edge = gameObject().findChild("CardEdge")) shorten(*edge);
+    for (engine::GameObject* part : card->children())
+        if (part != &removed) part->transform().localPosition.y -= by / 2;
+    // A close button may sit beside the card rather than on it.
+    if (moved && moved->parent() != card) moved->transform().localPosition.y -= by / 2;
 }
 
 void PopupManager::worldCompletedRules() {

@@ -21,6 +21,7 @@ public:
 
 private:
     void gameExitRules();
+    void shortenCard(float by, const engine::GameObject& removed, engine::GameObject* moved);
     void worldCompletedRules();
     void audioRules();
     engine::GameObject* child(const std::string& name);
