@@ -131,7 +131,7 @@ public:
         if (sqlite3_db_readonly(db_.get(), "main") == 1)
             throw SettingsStoreError(Kind::Unusable, "the settings store " + path_ + " cannot be written (read-only)");
         if (existed) {
-            quickCheck();
+            integrityCheck();
             checkLayout();
         }
         load();
@@ -205,8 +205,11 @@ private:
         return owned;
     }
 
-    void quickCheck() {
-        Statement st = prepare("PRAGMA quick_check");
+    // The full check, not quick_check: an index that misses rows passes the
+    // quick one, and an upsert through it would add a second row for a key,
+    // which the next start may read instead of the newer one.
+    void integrityCheck() {
+        Statement st = prepare("PRAGMA integrity_check");
         int rc;
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));

@@ -84,6 +84,22 @@ const DamagedCase kCases[] = {
          writeBytes(d.file("prefs.sqlite"), bytes);
      },
      "is damaged"},
+    {"an index that misses a row",
+     [](const ScratchFolder& d) {
+         runSql(d.file("prefs.sqlite"),
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT);"
+                "INSERT INTO prefs VALUES('World1LevelCompleted', 0, 100, NULL, NULL);"
+                "INSERT INTO prefs VALUES('zzzz', 0, 1, NULL, NULL);");
+         // The key index's entry for 'zzzz' (row 2) made to point at row 127:
+         // the pages stay well formed, so only the full check sees it.
+         std::string bytes = readBytes(d.file("prefs.sqlite"));
+         const std::string entry("\x03\x15\x01zzzz\x02", 8);
+         size_t at = bytes.find(entry);
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + entry.size() - 1] = '\x7f';
+         writeBytes(d.file("prefs.sqlite"), bytes);
+     },
+     "is damaged (integrity check: row 2 missing from index sqlite_autoindex_prefs_1)"},
     {"prefs is a view",
      [](const ScratchFolder& d) {
          runSql(d.file("prefs.sqlite"),
