@@ -100,6 +100,9 @@ TEST_F(ScriptRunnerTest, ScriptErrorsNameTheLineAndNothingRuns) {
         {"expect objects[0 1\n", 1, "usage: expect PATH VALUE"},
         {"tap-object\n", 1, "usage: tap-object NAME"},
         {"frames 1\nscreenshot shot.jpg\n", 2, "needs a .png file name"},
+        // The script's own text in a message is escaped: one line, no terminal sequence.
+        {"screen Main\x1b[2J\n", 1, "unknown screen 'Main\\x1b[2J'"},
+        {"bo\agus\n", 1, "unknown command 'bo\\x07gus'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

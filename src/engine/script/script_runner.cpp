@@ -1,5 +1,7 @@
 #include "engine/script/script_runner.h"
 
+#include "engine/text/log_text.h"
+
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -159,11 +161,13 @@ int ScriptRunner::run(const std::string& text, const std::string& sourceName) {
             execute(line);
         }
     } catch (const StepError& e) {
-        err_ << sourceName << ":" << current->number << ": " << e.message << "\n";
+        // The message may quote the script's own text: escaped, it stays one line.
+        err_ << log_text::oneLine(sourceName) << ":" << current->number << ": " << log_text::oneLine(e.message) << "\n";
         return e.code;
     } catch (const std::exception& e) {
         // Whatever a step throws ends the session with its line, never a crash.
-        err_ << sourceName << ":" << current->number << ": " << current->command << " failed: " << e.what() << "\n";
+        err_ << log_text::oneLine(sourceName) << ":" << current->number << ": " << log_text::oneLine(current->command)
+             << " failed: " << log_text::oneLine(e.what()) << "\n";
         return kScriptFailed;
     }
     err_.flush();
