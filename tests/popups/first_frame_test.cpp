@@ -70,24 +70,48 @@ TEST_F(FirstFrame, TheLevelCompletedSheetIsNeverDrawnWithAnEmptyBanner) {
     EXPECT_FALSE(bannerDrawn(h.rt));
 }
 
-TEST_F(FirstFrame, ThePauseButtonsComeInAtSixFrameStepsFromTheFrameThePopupIsMade) {
-    h.enter("GamePlay");
-    h.seconds(0.5f);
-    h.back();  // the frame the pause popup is made in
-    engine::GameObject* pause = h.find("PausePopup(Clone)");
-    ASSERT_NE(pause, nullptr);
-    const char* const buttons[] = {"KillParent", "Restart", "Volume", "OpenMainMenuG2MM"};
+struct StagedPopup {
+    const char* screen;
+    const char* opener;  // the button pressed to open it; "" for the back key
+    const char* popup;
+    std::vector<const char*> buttons;  // in the order they come in
+};
+
+class StagedButtons : public FirstFrame, public ::testing::WithParamInterface<StagedPopup> {};
+
+TEST_P(StagedButtons, ComeInAtSixFrameStepsFromTheFrameThePopupIsMade) {
+    const StagedPopup& c = GetParam();
+    h.enter(c.screen);
+    h.seconds(2.5f);
+    // The frame the popup is made in: the back key's, or the press's.
+    if (*c.opener) {
+        engine::GameObject* opener = h.find(c.opener);
+        ASSERT_NE(opener, nullptr);
+        h.down(opener->transform().position());
+    } else {
+        h.back();
+    }
+    engine::GameObject* popup = h.find(std::string(c.popup) + "(Clone)");
+    ASSERT_NE(popup, nullptr);
     std::vector<engine::GameObject*> found;
-    for (engine::GameObject* o : h.rt.allObjects())
-        for (const char* name : buttons)
-            if (o->name == name && within(o, *pause)) found.push_back(o);
-    ASSERT_EQ(found.size(), 4u);
+    for (const char* name : c.buttons)
+        for (engine::GameObject* o : h.rt.allObjects())
+            if (o->name == name && within(o, *popup)) found.push_back(o);
+    ASSERT_EQ(found.size(), c.buttons.size());
     // Button i is drawn from frame 6 i on (0.1 s at 60 frames a second), never before.
     for (int frame = 0; frame <= 20; ++frame) {
         for (size_t i = 0; i < found.size(); ++i)
             EXPECT_EQ(drawn(h.rt, *found[i]), frame >= int(6 * i)) << found[i]->name << " at frame +" << frame;
-        h.frames(1);
+        if (frame == 0 && *c.opener) h.up();
+        else h.frames(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, StagedButtons,
+    ::testing::Values(StagedPopup{"GamePlay", "", "PausePopup", {"KillParent", "Restart", "Volume", "OpenMainMenuG2MM"}},
+                      StagedPopup{"MainMenu", "Volume", "AudioPopup", {"VolumeUi", "VolumeMusic", "KillParent"}},
+                      StagedPopup{"Credits", "Collaborate", "Collaborate", {"CollaborateContact", "KillParent"}}),
+    [](const auto& info) { return std::string(info.param.popup); });
 
 }  // namespace
