@@ -126,4 +126,31 @@ TEST_F(StatisticsSwitch, TheGamesEventsCarryTheRunCountAsTheirSession) {
     }
 }
 
+// An install that starts with sharing off has no id yet; turning sharing on
+// makes one, and the events of that same run carry it.
+TEST_F(StatisticsSwitch, SharingTurnedOnForTheFirstTimeGivesThisRunsEventsTheNewInstallId) {
+    server.setHandler([](const LoopbackServer::Request&) { return LoopbackServer::Reply::with(200, "{}"); });
+    Harness next;
+    pointAtServer();
+    next.prefs().setInt("ShareStatistics", 0);
+    next.createRunWide();
+    next.frames(1);
+    EXPECT_EQ(next.prefs().getString("InstallId", ""), "");
+    StatisticsSharing::instance->set(true);
+    const std::string install = next.prefs().getString("InstallId", "");
+    ASSERT_EQ(install.size(), 32u);
+    AnalyticsTracker::levelStarted(4);
+    next.frames(1);
+    nlohmann::json start;
+    ASSERT_TRUE(eventually([&] {
+        for (auto& r : server.requests()) {
+            const nlohmann::json doc = nlohmann::json::parse(r.body);
+            for (auto& e : doc["events"])
+                if (e["name"] == "LevelStart" && e["params"]["LevelNumber"] == 4) start = e;
+        }
+        return !start.is_null();
+    }));
+    EXPECT_EQ(start["install"], install);
+}
+
 }  // namespace

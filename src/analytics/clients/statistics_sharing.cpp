@@ -56,8 +56,13 @@ void StatisticsSharing::Awake() {
 
 void StatisticsSharing::set(bool on) {
     runtime().settings().setInt(PREF, on ? 1 : 0);
-    if (on && runtime().settings().getString(INSTALL_ID, "").empty())
-        runtime().settings().setString(INSTALL_ID, engine::EventOutbox::newInstallId());
+    if (on && runtime().settings().getString(INSTALL_ID, "").empty()) {
+        // The first time sharing is on: the id is made now, and this run's events carry it.
+        const std::string install = engine::EventOutbox::newInstallId();
+        runtime().settings().setString(INSTALL_ID, install);
+        if (analytics_) analytics_->setInstallId(install);
+        if (attribution_) attribution_->setInstallId(install);
+    }
     if (analytics_) analytics_->setSharing(on);
     if (attribution_) attribution_->setSharing(on);
 }

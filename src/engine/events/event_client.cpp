@@ -19,6 +19,11 @@ void EventClient::record(const std::string& name, const EventParams& params) {
     if (outbox_) outbox_->record(name, params);
 }
 
+void EventClient::setInstallId(const std::string& id) {
+    options_.installId = id;
+    if (outbox_) outbox_->setInstallId(id);
+}
+
 void EventClient::setSharing(bool on) {
     sharing_ = on;
     if (!outbox_) return;

@@ -28,6 +28,7 @@ public:
     void record(const std::string& name, const EventParams& params) override;
     std::string problem() const override { return outbox_ ? outbox_->problem() : std::string(); }
     void setSharing(bool on);
+    void setInstallId(const std::string& id);
     bool sharing() const { return sharing_; }
     bool hasEndpoint() const { return outbox_ != nullptr; }
     EventOutbox* outbox() { return outbox_.get(); }

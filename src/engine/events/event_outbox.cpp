@@ -185,6 +185,12 @@ void EventOutbox::setEnabled(bool on) {
     droppedDirty_ = true;
 }
 
+void EventOutbox::setInstallId(const std::string& id) {
+    if (!usableInstallId(id)) return;
+    std::lock_guard<std::mutex> hold(lock_);
+    options_.installId = id;
+}
+
 bool EventOutbox::enabled() const {
     std::lock_guard<std::mutex> hold(lock_);
     return enabled_;

@@ -49,6 +49,8 @@ public:
     void record(const std::string& name, const EventParams& params) override;
     // Off: nothing is recorded and every kept event is deleted.
     void setEnabled(bool on);
+    // The install id events recorded from now on carry (one made after start).
+    void setInstallId(const std::string& id);
     bool enabled() const;
 
     // Delivery side: the oldest committed events (up to `max`), marked in
