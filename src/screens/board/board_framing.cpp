@@ -51,6 +51,7 @@ engine::Vec2 BoardFraming::boardHalfSize(int rows, int columns) {
 }
 
 float BoardFraming::topBarDepth() { return kTopBarDepth; }
+float BoardFraming::hintWidth() { return kHintWidth; }
 float BoardFraming::margin() { return kMargin; }
 
 bool BoardFraming::landscape(const engine::Camera& cam) { return cam.pixelWidth() > cam.pixelHeight(); }

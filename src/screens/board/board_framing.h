@@ -38,6 +38,7 @@ public:
     static std::optional<SheetView> aboveSheet(const engine::Runtime& rt, int rows, int columns, float sheetDepth);
     // The top bar's depth from the view's top edge, and the margin kept round the board.
     static float topBarDepth();
+    static float hintWidth();
     static float margin();
 
     // Frames the board the builder laid out (it runs after the builder's entry step).

@@ -54,7 +54,9 @@ void SheetFraming::besideBoard(const BoardGenerator& builder) {
     const float m = BoardFraming::margin();
     engine::GameObject* card = ui::findDescendant(gameObject(), "Card");
     const float sheetWidth = card ? card->transform().rectSize.x : 5.f;
-    const float cardX = half.x + 2 * m + sheetWidth / 2;
+    // Past the hint button's column, so the sheet does not cut it.
+    const float hintRight = BoardFraming::hintX(cam, builder.noOfRows, builder.noOfColumns) + BoardFraming::hintWidth() / 2;
+    const float cardX = std::max(half.x, hintRight) + m + sheetWidth / 2;
     for (const char* part : {"Card", "CardEdge", "Banner"})
         if (engine::GameObject* go = ui::findDescendant(gameObject(), part)) {
             engine::Vec3 p = go->transform().position();

@@ -9,7 +9,7 @@
 class WinFigures : public engine::Component {
 public:
     // Height the band takes on the sheet, between the title and the buttons.
-    static constexpr float kBandHeight = 1.2f;
+    static constexpr float kBandHeight = 1.3f;
 
     // Adds the band to `card`, its top `top` below the card's centre line.
     static WinFigures& build(engine::GameObject& card, float top);

@@ -35,12 +35,13 @@ std::string sent(const GameConfig& config, bool sharingOn) {
         text += "Play statistics, to " + to +
                 ": events such as a level started or finished, with the level, a time and a "
                 "random number made for this install (no name, no account). They are sent "
-                "while you play, in batches";
+                "while you play, in batches; as with any request, the server sees your "
+                "network address";
         text += sharingOn ? ".\n" : ", but your switch is off: nothing is sent.\n";
     }
     if (remote)
         text += "Once a run the game asks " + hostOf(config.remote.url) +
-                " for one tuning number; the request carries nothing about you.";
+                " for one tuning number; the request says nothing about you or your play.";
     while (!text.empty() && text.back() == '\n') text.pop_back();
     return text;
 }

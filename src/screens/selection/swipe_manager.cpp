@@ -93,10 +93,17 @@ void SwipeManager::Update() {
         if (engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(input.pointerPosition()))) goToTappedDot(*hit.object);
     // The side keys (and the d-pad) turn the page, unless they moved the
     // focus ring from tile to tile.
+    // With the ring up, the page turns forward only onto a page that has an
+    // open level for the ring to go to.
     if (camera) {
         FocusRing* ring = FocusRing::find(rt);
+        const bool ringUp = ring && ring->focused();
+        const int perPage = 40;
+        auto* store = SaveLevelInformation::find();
+        const bool openAhead = !onWorld || !store || store->GetMaxLevel() + 1 >= (camera->sceneIndex + 1) * perPage;
         if (sideKey(input, false) && !(ring && ring->tookSideways(false))) camera->MoveCamera(false);
-        if (sideKey(input, true) && !(ring && ring->tookSideways(true))) camera->MoveCamera(true);
+        if (sideKey(input, true) && !(ring && ring->tookSideways(true)) && (!ringUp || openAhead))
+            camera->MoveCamera(true);
     }
 }
 
