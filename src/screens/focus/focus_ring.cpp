@@ -149,8 +149,18 @@ void FocusRing::hide() {
 void FocusRing::place() {
     GameObject* go = target_.get();
     if (!go) return hide();
-    const Rect r = rectOf(*go);
-    const engine::Vec2 size{r.size.x + 2 * kPad, r.size.y + 2 * kPad};
+    Rect r = rectOf(*go);
+    engine::Vec2 size{r.size.x + 2 * kPad, r.size.y + 2 * kPad};
+    // A target against the view's edge keeps its ring whole in view.
+    const engine::Camera& cam = runtime().camera();
+    const float limitX = cam.visibleWorldWidth() / 2 - kWidth, limitY = cam.visibleWorldHeight() / 2 - kWidth;
+    const float left = std::max(r.centre.x - size.x / 2, cam.position.x - limitX);
+    const float right = std::min(r.centre.x + size.x / 2, cam.position.x + limitX);
+    const float bottom = std::max(r.centre.y - size.y / 2, cam.position.y - limitY);
+    const float top = std::min(r.centre.y + size.y / 2, cam.position.y + limitY);
+    r.centre.x = (left + right) / 2;
+    r.centre.y = (bottom + top) / 2;
+    size = {right - left, top - bottom};
     const bool moved = r.centre.x != placedAt_.x || r.centre.y != placedAt_.y || size.x != placedSize_.x ||
                        size.y != placedSize_.y;
     bool shown = true;
