@@ -179,6 +179,8 @@ void Runtime::awakeTree(GameObject& go) {
 }
 
 void Runtime::activationChanged(GameObject& go, bool nowActive) {
+    // Components it switches on that have never ticked tick before the draw.
+    if (nowActive) unsettled_ = true;
     // Children whose own flag is off do not change state.
     std::function<void(GameObject&)> visit = [&](GameObject& o) {
         if ((&o != &go && !o.active_) || o.destroyed_) return;

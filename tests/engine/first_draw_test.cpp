@@ -199,4 +199,26 @@ TEST(FirstDrawTick, AnObjectMadeByARemovalIsSettledToo) {
     for (const DrawItem& d : collectDrawList(rt)) ADD_FAILURE() << d.sprite->gameObject().name << " drawn";
 }
 
+// An object switched off before its first tick and switched on again
+// later has that first tick before it is drawn, as if it had been made then.
+TEST(FirstDrawTick, AnObjectSwitchedOnBeforeItEverTickedDecidesBeforeTheDraw) {
+    struct SwitchOn : Component {
+        GameObject* target = nullptr;
+        int ticks = 0;
+        void Update() override {
+            if (++ticks == 2) target->setActive(true);
+        }
+    };
+    Runtime rt;
+    GameObject& go = makeDecider(rt, Decision::HidePartOnFirstTick);
+    go.setActive(false);
+    rt.createObject("switch").addComponent<SwitchOn>()->target = &go;
+    rt.step(0.1f);
+    ASSERT_TRUE(collectDrawList(rt).empty());
+    rt.step(0.1f);  // switched on in this frame's ticks
+    std::vector<std::string> drawn;
+    for (const DrawItem& d : collectDrawList(rt)) drawn.push_back(d.sprite->gameObject().name);
+    EXPECT_EQ(drawn, std::vector<std::string>{"decider"});
+}
+
 }  // namespace
