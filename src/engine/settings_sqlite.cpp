@@ -227,7 +227,8 @@ private:
         for (const store_layout::Table* table : store_layout::all()) {
             std::string kind = objectType(table->name);
             if (kind.empty()) continue;
-            if (kind != "table") damaged("its " + table->name + " is a " + kind + ", not a table");
+            if (kind != "table")
+                damaged("its " + table->name + (kind == "index" ? " is an " : " is a ") + kind + ", not a table");
             hasPrefs = hasPrefs || table == &store_layout::prefs();
             std::vector<store_layout::Column> found = columnsOf(table->name);
             switch (store_layout::compare(*table, found)) {
