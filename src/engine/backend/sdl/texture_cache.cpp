@@ -117,35 +117,36 @@ float lineHeightPerPoint(const std::string& path) {
 TextTextures::~TextTextures() {
     for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
     for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 TTF_Font* TextTextures::font(int pixelHeight, bool bold) {
-    auto key = std::make_pair(pixelHeight, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        fonts_[key] = nullptr;
-        return nullptr;
-    }
     static const std::string regular = findFont(false);
     static const std::string boldFile = findFont(true);
-    static bool warned = false;
     std::string path = bold && !boldFile.empty() ? boldFile : regular;
     if (path.empty()) path = boldFile;
-    TTF_Font* f = nullptr;
-    if (!path.empty()) {
-        int pt = std::max(1, int(pixelHeight / lineHeightPerPoint(path) + 0.5f));
-        f = TTF_OpenFont(path.c_str(), pt);
-        // No bold file: embolden the regular face.
-        if (f && bold && path != boldFile) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    const int pt = path.empty() ? 1 : std::max(1, int(pixelHeight / lineHeightPerPoint(path) + 0.5f));
+    // One open face a style, set to each size as it is needed: a face per
+    // size would hold the font's tables once for every size on screen.
+    auto it = fonts_.find(bold);
+    if (it == fonts_.end()) {
+        TTF_Font* f = nullptr;
+        if (TTF_WasInit() || TTF_Init() == 0) {
+            if (!path.empty()) f = TTF_OpenFont(path.c_str(), pt);
+            // No bold file: embolden the regular face.
+            if (f && bold && path != boldFile) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+            static bool warned = false;
+            if (!f && !warned) {
+                warned = true;
+                Log::warning(path.empty() ? std::string("Text: ") + kNoFontMessage + "; texts are not drawn"
+                                          : "Text: font " + path + " could not be opened: " + TTF_GetError());
+            }
+        }
+        it = fonts_.emplace(bold, FontFace{f, pt}).first;
     }
-    if (!f && !warned) {
-        warned = true;
-        Log::warning(path.empty() ? std::string("Text: ") + kNoFontMessage + "; texts are not drawn"
-                                  : "Text: font " + path + " could not be opened: " + TTF_GetError());
-    }
-    fonts_[key] = f;
-    return f;
+    FontFace& face = it->second;
+    if (face.font && face.points != pt && TTF_SetFontSize(face.font, pt) == 0) face.points = pt;
+    return face.font;
 }
 
 SDL_Texture* TextTextures::get(const std::string& text, int pixelHeight, bool bold, int wrapPixels, TextAlign align,

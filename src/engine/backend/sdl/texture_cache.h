@@ -70,7 +70,11 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<std::tuple<std::string, int, bool, int, int>, Entry> entries_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct FontFace {
+        TTF_Font* font;
+        int points;  // the size it is set to
+    };
+    std::map<bool, FontFace> fonts_;  // by bold
     long long frame_ = 0;
     CacheStats stats_;
 };
