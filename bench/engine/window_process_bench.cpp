@@ -113,14 +113,17 @@ double median(std::vector<double> v) {
 }
 
 // Ours and the peer idling in turn (ours, peer, ours, peer ...), so both see
-// the same machine; each figure the median of the runs.
+// the same machine; each figure the median of the runs. The argument is how
+// long the window is left alone before the CPU is taken: 4 s (at rest, 12
+// pictures a second at most) or 20 s (away, 4 a second).
 void idleAgainstPeer(benchmark::State& state, const std::vector<std::string>& ours) {
+    const double settle = double(state.range(0));
     if (!std::getenv("DISPLAY")) return state.SkipWithError("needs a display: run under Xvfb with DISPLAY set");
     const fs::path peer = selfBinary().parent_path() / "tessaline_window_peer";
     if (!fs::exists(peer) || !fs::exists(ours.front())) return state.SkipWithError("build tessaline and the peer");
     std::vector<double> cpu, rss, peerCpu, peerRss;
     for (auto _ : state) {
-        Idle a = measureIdle(ours, 4, 4);
+        Idle a = measureIdle(ours, settle, 4);
         Idle b = measureIdle({peer.string()}, 4, 4);
         if (a.cpuPercent < 0 || b.cpuPercent < 0) return state.SkipWithError("a process did not run");
         cpu.push_back(a.cpuPercent), rss.push_back(a.peakMiB);
@@ -140,7 +143,7 @@ void BM_IdleMainMenuWindowAgainstPeer(benchmark::State& state) {
     idleAgainstPeer(state, {bench_child::gameBinary().string(), "--quick-load", "--data-dir", data.string()});
     fs::remove_all(data);
 }
-BENCHMARK(BM_IdleMainMenuWindowAgainstPeer)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_IdleMainMenuWindowAgainstPeer)->Arg(4)->Arg(20)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
 
 // An open 12 x 12 board (its head marker pulsing) in the window, run by
 // this binary as a child (--idle-board-window): the game's own code and
@@ -148,7 +151,7 @@ BENCHMARK(BM_IdleMainMenuWindowAgainstPeer)->Unit(benchmark::kSecond)->UseRealTi
 void BM_IdleBoardWindowAgainstPeer(benchmark::State& state) {
     idleAgainstPeer(state, {selfBinary().string(), "--idle-board-window"});
 }
-BENCHMARK(BM_IdleBoardWindowAgainstPeer)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_IdleBoardWindowAgainstPeer)->Arg(4)->Arg(20)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
 
 // Peak heap in use (all threads' arenas, sampled after every frame) of a
 // headless run of the game, as a child (--headless-heap): the splash, then

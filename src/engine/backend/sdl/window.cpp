@@ -22,12 +22,15 @@ namespace {
 
 constexpr float kMaxFrameTime = 0.1f;   // a stall is not replayed as one huge step
 constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold frames
-#ifndef __EMSCRIPTEN__  // the page's animation frames pace the browser build
-// With no input for kIdleAfter seconds the loop runs at kIdleFrameTime: the
-// ambient effects move on at 20 frames a second, and any event wakes it at
-// once, back to full rate.
-constexpr double kIdleAfter = 2.0;
-constexpr double kIdleFrameTime = 1.0 / 20;
+// With no input for a while the picture is looked at (and drawn when it
+// changed) less often: the game still runs every frame, so its effects move
+// exactly as they would, but ambient motion is shown at a lower rate, since
+// on a software renderer each picture shown costs milliseconds of CPU. After
+// kRestAfter seconds 12 pictures a second at most, after kAwayAfter seconds
+// 4. Any event brings the full rate back at once.
+#ifndef __EMSCRIPTEN__
+constexpr double kRestAfter = 2.0, kRestPictureTime = 1.0 / 12;
+constexpr double kAwayAfter = 15.0, kAwayPictureTime = 1.0 / 4;
 #endif
 constexpr int kMinWindowWidth = 240, kMinWindowHeight = 320;
 
@@ -89,6 +92,7 @@ struct FrameLoop {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = 0;
     Uint64 lastInput = 0;  // when an event last came
+    Uint64 lastLooked = 0;  // when the picture was last compared (and drawn)
     bool vsync = false;
     bool redraw = true;  // the window's contents must be drawn anew
     bool firstFrameShown = false;
@@ -126,11 +130,21 @@ struct FrameLoop {
 
         const Uint32 flags = SDL_GetWindowFlags(s.window);
         const bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+#ifdef __EMSCRIPTEN__
+        const double pictureTime = 0;  // the page's animation frames pace the browser build
+#else
+        const double still = (now - lastInput) / freq;
+        const double pictureTime = still > kAwayAfter ? kAwayPictureTime : still > kRestAfter ? kRestPictureTime : 0;
+#endif
+        const bool look = redraw || (now - lastLooked) / freq >= pictureTime;
         bool presented = false;
-        if (!hidden && scene.drawIfChanged(rt, redraw)) {
-            SDL_RenderPresent(s.renderer);
-            presented = true;
-            redraw = false;
+        if (!hidden && look) {
+            lastLooked = now;
+            if (scene.drawIfChanged(rt, redraw)) {
+                SDL_RenderPresent(s.renderer);
+                presented = true;
+                redraw = false;
+            }
         }
 #ifdef __EMSCRIPTEN__
         if (rt.settings().savedCommits() != savedBefore) web::syncStorage();
@@ -140,12 +154,9 @@ struct FrameLoop {
         // Without vsync, while hidden, or when an unchanged frame was not
         // presented, wait out the rest of the frame instead of spinning; an
         // event ends the wait.
-        const Uint64 after = SDL_GetPerformanceCounter();
-        const double spent = (after - now) / freq;
-        const bool idle = (after - lastInput) / freq > kIdleAfter;
-        const double frameTime = idle ? kIdleFrameTime : kMinFrameTime;
-        if ((idle || !vsync || !presented) && spent < frameTime)
-            SDL_WaitEventTimeout(nullptr, int((frameTime - spent) * 1000));
+        const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        if ((!vsync || !presented) && spent < kMinFrameTime)
+            SDL_WaitEventTimeout(nullptr, int((kMinFrameTime - spent) * 1000));
 #endif
         return true;
     }
