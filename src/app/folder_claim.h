@@ -7,6 +7,7 @@
 
 #include "app/data_folder.h"
 #include "engine/folder_lock.h"
+#include "engine/text/log_text.h"
 
 // Claiming the data folder at start: created when missing, then locked so a
 // second running game cannot write its stale progress over this one's. When
@@ -32,7 +33,8 @@ inline bool claimDataFolder(const std::filesystem::path& folder, engine::FolderL
                 break;
         }
     }
-    std::fprintf(err, "tessaline: %s\n", problem.c_str());
+    // The folder's name is outside text: escaped, the line stays one line.
+    std::fprintf(err, "tessaline: %s\n", engine::log_text::oneLine(problem).c_str());
     if (tell) {
         std::string sentence = problem + ".";
         sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));

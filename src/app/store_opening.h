@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/settings.h"
+#include "engine/text/log_text.h"
 
 // Opening the settings store at start, with what the player is told when it
 // cannot be used. A damaged store is never written: headless runs say so and
@@ -33,10 +34,11 @@ inline std::unique_ptr<engine::SettingsStore> openStoreOrExplain(const std::stri
             if (ask(sentence + ".", offer) == DamagedStoreChoice::MoveAside && offer) {
                 try {
                     std::string aside = engine::moveStoreAside(path);
-                    std::fprintf(err, "tessaline: %s; moved it to %s and started afresh\n", what.c_str(), aside.c_str());
+                    std::fprintf(err, "tessaline: %s; moved it to %s and started afresh\n",
+                                 engine::log_text::oneLine(what).c_str(), engine::log_text::oneLine(aside).c_str());
                     return engine::openSqliteSettings(path);
                 } catch (const std::exception& again) {
-                    std::fprintf(err, "tessaline: %s\n", again.what());
+                    std::fprintf(err, "tessaline: %s\n", engine::log_text::oneLine(again.what()).c_str());
                     return nullptr;
                 }
             }
@@ -44,7 +46,8 @@ inline std::unique_ptr<engine::SettingsStore> openStoreOrExplain(const std::stri
         if (damaged)
             what += "; it was left as it is (to start afresh, move it aside, or start the game in its window, "
                     "which offers to)";
-        std::fprintf(err, "tessaline: %s\n", what.c_str());
+        // The store's path is outside text: escaped, the line stays one line.
+        std::fprintf(err, "tessaline: %s\n", engine::log_text::oneLine(what).c_str());
         return nullptr;
     }
 }

@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/log.h"
@@ -189,7 +191,17 @@ private:
                                    : "is not a regular file";
             throw SettingsStoreError(Kind::Unusable, "the settings store " + path_ + " " + what);
         }
-        return fs::file_size(path_, ec) > 0;
+        if (fs::file_size(path_, ec) == 0) return false;
+        // SQLite takes a file too short for its header as an empty database
+        // and would write a new store over it: a file that does not begin
+        // as an SQLite file is refused here. (One that cannot be read is
+        // left for SQLite to report.)
+        std::ifstream in(path_, std::ios::binary);
+        char magic[16] = {};
+        if (in && (!in.read(magic, sizeof magic) || std::memcmp(magic, "SQLite format 3", sizeof magic) != 0))
+            throw SettingsStoreError(Kind::Damaged,
+                                     "the settings store " + path_ + " is not a settings store (file is not a database)");
+        return true;
     }
 
     int exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr); }

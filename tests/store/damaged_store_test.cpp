@@ -75,6 +75,8 @@ const DamagedCase kCases[] = {
      "is damaged"},
     {"random bytes", [](const ScratchFolder& d) { writeBytes(d.file("prefs.sqlite"), randomBytes(3 * kPage, 2)); },
      "is not a settings store"},
+    // SQLite alone would take a file this short for an empty store and write one over it.
+    {"one byte", [](const ScratchFolder& d) { writeBytes(d.file("prefs.sqlite"), "x"); }, "is not a settings store"},
     {"one damaged page",
      [](const ScratchFolder& d) {
          std::string bytes = wholeStoreBytes(d);
