@@ -1,5 +1,5 @@
 # The browser build (emscripten): the same engine and game sources as the
-# desktop, linked against SDL2, SDL2_ttf, SDL2_mixer and SQLite built for
+# desktop, linked against SDL2, SDL2_ttf, SDL2_mixer, SQLite and CaDiCaL built for
 # WebAssembly by scripts/build-web into TESSALINE_WEB_DEPS. The page is
 # index.html + tessaline.js + tessaline.wasm + tessaline.data (the fonts).
 set(TESSALINE_WEB_DEPS "" CACHE PATH "Prefix of the dependencies built for the browser")
@@ -14,6 +14,10 @@ set(SDL2_mixer_DIR ${TESSALINE_WEB_DEPS}/lib/cmake/SDL2_mixer)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
+
+# CaDiCaL, the search's SAT solver, built by scripts/build-web like the rest.
+set(CADICAL_INCLUDE_DIR ${TESSALINE_WEB_DEPS}/include)
+set(CADICAL_LIBRARY ${TESSALINE_WEB_DEPS}/lib/libcadical.a)
 
 # SQLite's single-file source, single-threaded; without the write-ahead log,
 # which needs shared memory the browser's file system lacks (each commit is

@@ -46,6 +46,9 @@ TEST(GameScriptCommands, BadGameCommandsStopTheScriptBeforeAnyLineRuns) {
         {"screen Nowhere", "script:3: screen: unknown screen 'Nowhere'"},
         {"hint now", "script:3: hint: usage: hint"},
         {"drag-solution 2", "script:3: drag-solution: usage: drag-solution"},
+        {"search", "script:3: search: usage: search ROWS,COLUMNS,START,BLOCKED..."},
+        {"search 3,3", "script:3: search: level text with fewer than three numbers: 3,3"},
+        {"search 2,2,9", "script:3: search: invalid board: start cell 9 is off the 2 x 2 board"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.line);
@@ -84,4 +87,19 @@ TEST(GameScriptCommands, AGameCommandWithNothingToActOnFailsTheRunNotTheScript) 
         EXPECT_EQ(code, engine::script::kScriptFailed);
         EXPECT_EQ(err.str(), std::string(c.says) + "\n");
     }
+}
+
+TEST(GameScriptCommands, SearchLogsWhatTheBoardsSearchFound) {
+    // The hard 16 x 15 board is answered by the search with its SAT check;
+    // a 2 x 2 board whose blocked corner strands a cell has no path.
+    Harness h;
+    registerGameScriptCommands();
+    std::ostringstream out, err;
+    engine::script::ScriptRunner runner(h.rt, out, err);
+    int code = runner.run(
+        "search 16,15,150,87,89,104,137,148,167,188,201,204,212,215,230\n"
+        "expect-log Search 16 x 15: a covering path of 228 cells, 4228 states, 107 SAT solves\n"
+        "search 2,2,0,3\n"
+        "expect-log Search 2 x 2: no covering path, 1 states, 0 SAT solves\n");
+    EXPECT_EQ(code, 0) << err.str() << out.str();
 }
