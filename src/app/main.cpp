@@ -154,7 +154,13 @@ int main(int argc, char** argv) {
     engine::Runtime& rt = *runtime;
     // After the runtime exists: constructing it resets the game's run state.
     applyRunOptions(o);
-    GameConfig::use(GameConfig::load(folder, std::getenv("TESSALINE_REMOTE_KEY")));
+    std::vector<std::filesystem::path> configFiles{folder / "game_config.json"};
+#ifdef __EMSCRIPTEN__
+    // The page copies the game_config.json served beside index.html here
+    // before main runs; the data folder's file still comes after it.
+    configFiles.insert(configFiles.begin(), "/page/game_config.json");
+#endif
+    GameConfig::use(GameConfig::load(configFiles, std::getenv("TESSALINE_REMOTE_KEY")));
     rt.random().seed(seedFor(o));
     rt.platform().kind = o.editor ? engine::PlatformKind::DesktopEditor : engine::PlatformKind::TouchDevice;
     rt.camera().setViewport(o.width, o.height);

@@ -1,5 +1,6 @@
 #include "theme/constants.h"
 
+#include "analytics/config/game_config.h"
 #include "engine/errors.h"
 #include "engine/runtime.h"
 #include "scene/provider.h"
@@ -48,8 +49,16 @@ const std::array<std::string, 10> Constants::worldName = {
 };
 
 std::string Constants::readLink(const Link& link) {
-    if (!engine::Runtime::hasCurrent()) return link.builtIn;
-    return engine::Runtime::current().settings().getString(link.key, link.builtIn);
+    // The deploy-time address (game_config.json's "links", named without the
+    // "Link." of the setting) replaces the built-in one; a stored setting wins.
+    std::string fallback = link.builtIn;
+    const std::string_view key = link.key, prefix = "Link.";
+    if (key.starts_with(prefix)) {
+        const auto& configured = GameConfig::forRun().links;
+        if (auto it = configured.find(std::string(key.substr(prefix.size()))); it != configured.end()) fallback = it->second;
+    }
+    if (!engine::Runtime::hasCurrent()) return fallback;
+    return engine::Runtime::current().settings().getString(link.key, fallback);
 }
 
 std::string Constants::FACEBOOK_PAGE() { return readLink(FACEBOOK_PAGE_LINK); }

@@ -20,7 +20,8 @@ public:
     static const std::array<std::string, 10> worldName;
 
     // Outgoing links. Each is a setting of the settings store (key below) whose
-    // default is the built-in value; with no runtime the default is returned.
+    // default is the address game_config.json's "links" gives, else the
+    // built-in value; with no runtime the default is returned.
     static std::string FACEBOOK_PAGE();
     static std::string TWITTER_PAGE();
     static std::string YOUTUBE_PAGE();

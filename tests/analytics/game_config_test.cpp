@@ -76,6 +76,9 @@ TEST(GameConfig, EachProblemIsOneLineNamingFileAndKey) {
          R"(F: key "apiData.bad\nerror: forged" is not a known key; the built-in value stays)"},
         {R"({"x\u001b[2J\r": {}})", R"(F: key "x\x1b[2J\r" is not a known key; the built-in value stays)"},
         {R"({"apiData": {"a\"b\\c": 1}})", R"(F: key "apiData.a\"b\\c" is not a known key; the built-in value stays)"},
+        {R"({"links": {"Link.StoreUrl": "https://x"}})", "F: key \"links.Link.StoreUrl\" is not a known key; the built-in value stays"},
+        {R"({"links": {"StoreUrl": 3}})", "F: key \"links.StoreUrl\" must be a string; the built-in value stays"},
+        {R"({"links": ["https://x"]})", "F: key \"links\" must be an object; the built-in value stays"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.json);
@@ -90,6 +93,7 @@ TEST(GameConfig, EachProblemIsOneLineNamingFileAndKey) {
         EXPECT_EQ(c.apiData.isAdEnabled, b.apiData.isAdEnabled);
         EXPECT_EQ(c.apiData.kochavaTriggerLevelReached, b.apiData.kochavaTriggerLevelReached);
         EXPECT_EQ(c.apiData.kochavaTime, b.apiData.kochavaTime);
+        EXPECT_TRUE(c.links.empty());
     }
 }
 
@@ -105,6 +109,24 @@ TEST(GameConfig, DataFolderFileThenEnvironmentKey) {
     EXPECT_EQ(withEnv.remote.key, "fromenv");
     EXPECT_EQ(withEnv.remote.url, "http://127.0.0.1:1/");
     EXPECT_EQ(GameConfig::load(dir / "missing", nullptr).remote.url, "");
+    EXPECT_TRUE(log.lines().empty());
+    std::filesystem::remove_all(dir);
+}
+
+// The browser's page file, then the data folder's: each overrides key by key,
+// the links too; a missing file is no problem.
+TEST(GameConfig, LayeredFilesOverrideKeyByKeyLinksIncluded) {
+    auto dir = std::filesystem::temp_directory_path() / ("tessaline-config-layers-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "page");
+    std::ofstream(dir / "page" / "game_config.json")
+        << R"({"analytics": {"endpoint": "http://127.0.0.1:2/e"},
+               "links": {"StoreUrl": "https://store.invalid/t", "SupportEmail": "help@tessaline.invalid"}})";
+    std::ofstream(dir / "game_config.json") << R"({"links": {"SupportEmail": "desk@tessaline.invalid"}})";
+    engine::LogCapture log;
+    GameConfig c = GameConfig::load({dir / "page" / "game_config.json", dir / "nowhere.json", dir / "game_config.json"}, nullptr);
+    EXPECT_EQ(c.analyticsEndpoint, "http://127.0.0.1:2/e");
+    EXPECT_EQ(c.links, (std::map<std::string, std::string>{{"StoreUrl", "https://store.invalid/t"},
+                                                            {"SupportEmail", "desk@tessaline.invalid"}}));
     EXPECT_TRUE(log.lines().empty());
     std::filesystem::remove_all(dir);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "analytics/config/game_config.h"
 #include "discdemo/flow/gameplay_manager.h"
 #include "engine/render.h"
 #include "progress/save_level_information.h"
+#include "theme/links/links.h"
 #include "screens/buttons/button_actions.h"
 #include "screens/ui/link_button_state.h"
 #include "screens/ui/press_feedback.h"
@@ -48,6 +50,32 @@ TEST(LinkTarget, OnlyLinkButtonsWithoutAHostLeadNowhere) {
     h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/tessaline");
     EXPECT_TRUE(link_target::buttonLeadsSomewhere("Rate"));
     EXPECT_TRUE(link_target::buttonLeadsSomewhere("OpenRatePopup"));
+}
+
+// game_config.json's "links" gives each link's address where no setting
+// holds one; every link setting has its name there.
+TEST(LinkTarget, DeployTimeLinksServeUntilASettingIsStored) {
+    Harness h;
+    GameConfig config = GameConfig::builtIn();
+    ASSERT_EQ(GameConfig::applyJson(config, R"({"links": {"StoreUrl": "https://store.invalid/t", "ShareUrl": "https://t.invalid"}})", "F"), 0);
+    GameConfig::use(config);
+    EXPECT_EQ(Constants::STORE_URL(), "https://store.invalid/t");
+    EXPECT_TRUE(link_target::buttonLeadsSomewhere("Rate"));
+    EXPECT_EQ(Constants::readLink(links::SHARE), "https://t.invalid");
+    EXPECT_EQ(Constants::FACEBOOK_PAGE(), "http://") << "a link the file leaves out keeps its built-in value";
+    h.prefs().setString(Constants::STORE_URL_LINK.key, "https://store.example/set");
+    EXPECT_EQ(Constants::STORE_URL(), "https://store.example/set");
+
+    const Constants::Link all[] = {Constants::FACEBOOK_PAGE_LINK, Constants::TWITTER_PAGE_LINK, Constants::YOUTUBE_PAGE_LINK,
+                                   Constants::DEVELOPER_PAGE_LINK, Constants::LINKEDIN_PAGE_LINK, Constants::SUPPORT_EMAIL_LINK,
+                                   Constants::STORE_URL_LINK, Constants::PRIVACY_POLICY_URL_LINK, Constants::SPINDRA_URL_LINK,
+                                   links::MORE_GAMES, links::SHARE, links::COLLABORATE, links::SPINDRA_STORE};
+    for (const Constants::Link& link : all) {
+        const std::string key = link.key;
+        ASSERT_EQ(key.rfind("Link.", 0), 0u) << key;
+        const auto& names = GameConfig::linkNames();
+        EXPECT_NE(std::find(names.begin(), names.end(), key.substr(5)), names.end()) << key;
+    }
 }
 
 // The main menu's link row, tapped as a player would.

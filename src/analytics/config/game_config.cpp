@@ -1,5 +1,6 @@
 #include "analytics/config/game_config.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -176,7 +177,16 @@ int GameConfig::applyJson(GameConfig& base, std::string_view text, const std::st
         ++problems;
     };
     for (auto& [section, body] : doc.items()) {
-        if (!knownSection(section)) {
+        if (section == "links" && body.is_object()) {
+            for (auto& [name, value] : body.items()) {
+                const auto& names = linkNames();
+                if (std::find(names.begin(), names.end(), name) == names.end()) problem("links." + name, "is not a known key");
+                else if (!value.is_string()) problem("links." + name, "must be a string");
+                else base.links[name] = value.get<std::string>();
+            }
+            continue;
+        }
+        if (section != "links" && !knownSection(section)) {
             problem(section, "is not a known key");
             continue;
         }
@@ -198,19 +208,28 @@ int GameConfig::applyJson(GameConfig& base, std::string_view text, const std::st
     return problems;
 }
 
-GameConfig GameConfig::load(const std::filesystem::path& dataFolder, const char* envKey) {
+GameConfig GameConfig::load(const std::vector<std::filesystem::path>& files, const char* envKey) {
     GameConfig config = builtIn();
-    std::filesystem::path file = dataFolder / "game_config.json";
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    for (const std::filesystem::path& file : files) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
         std::ifstream in(file, std::ios::binary);
         std::stringstream body;
         if (in.is_open()) body << in.rdbuf();
-        if (!in.is_open() || in.bad()) engine::Log::error(file.string() + ": cannot be read; the built-in values stay");
+        if (!in.is_open() || in.bad()) engine::Log::error(file.string() + ": cannot be read; the values before it stay");
         else applyJson(config, body.str(), file.string());
     }
     if (envKey) config.remote.key = envKey;
     return config;
+}
+
+const std::vector<std::string>& GameConfig::linkNames() {
+    static const std::vector<std::string> names = {
+        "StoreUrl",     "SupportEmail", "FacebookPage", "TwitterPage",  "YoutubePage",
+        "LinkedInPage", "DeveloperPage", "MoreGames",   "PrivacyPolicyUrl", "Collaborate",
+        "SpindraStore", "SpindraUrl",   "ShareUrl",
+    };
+    return names;
 }
 
 GameConfig& GameConfig::forRun() { return runConfig(); }
