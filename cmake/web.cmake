@@ -51,12 +51,16 @@ function(tessaline_web_page target)
     -sMINIFY_HTML=0
     # A file, so that no shell or build tool has to keep the "$" of the names.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_funcs.json
-    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_stop\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
     "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\",\"UTF8ToString\"]"
     # The fonts cut to the game's characters, where the font finder looks.
     "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/storage.js"
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/lock.js"
     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
+  foreach(js storage.js lock.js pre.js)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${js})
+  endforeach()
   configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
 endfunction()

@@ -1,58 +1,42 @@
-// Page glue of the browser build, run before the game's main(): the data
-// folder on the browser's persistent storage (IndexedDB), the loading bar,
-// the back navigation as the game's back key, and readable failures.
+// Page glue of the browser build, run before the game's main(): the
+// deploy-time values beside the page, the order of the start (one writer,
+// then the stored progress: lock.js, storage.js), the loading bar, the back
+// navigation as the game's back key, and readable failures.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var page = window.tessalinePage ||
     { status: function () {}, notice: function () {}, fail: function () {}, ended: function () {}, ready: function () {} };
   var downloadFailed = 'The game could not be downloaded. Check the connection and reload the page.';
-  var storageBroken = false;
   var running = false;  // the first frame is on screen
-  var syncing = false;
-  var syncAgain = false;
 
-  function storageProblem(err) {
-    if (storageBroken) return;
-    storageBroken = true;
-    var why = String(err && err.message ? err.message : err).replace(/\.\s*$/, '');
-    page.notice('Progress cannot be kept in this browser (' + why +
-      '); you can play on, but it will be gone when the page closes.');
-  }
+  // Deploy-time values served beside index.html (optional): fetched while the
+  // code downloads, handed to the game as /page/game_config.json.
+  var deployConfig = fetch('game_config.json', { cache: 'no-cache', credentials: 'same-origin' })
+    .then(function (r) { return r.ok ? r.text() : null; }, function () { return null; });
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    ENV.XDG_DATA_HOME = '/persist';
-    FS.mkdir('/persist');
-    // Without IndexedDB (some private modes) the file system layer would
-    // abort the whole game; the folder stays in memory instead.
-    if (!(window.indexedDB || window.mozIndexedDB || window.webkitIndexedDB || window.msIndexedDB)) {
-      storageProblem('this browser gives the page no storage');
-      return;
-    }
-    try {
-      FS.mount(IDBFS, {}, '/persist');
-    } catch (e) {
-      storageProblem(e);
-      return;
-    }
+    addRunDependency('tessaline-config');
+    deployConfig.then(function (text) {
+      if (text !== null) {
+        FS.mkdir('/page');
+        FS.writeFile('/page/game_config.json', text);
+      }
+      removeRunDependency('tessaline-config');
+    });
+  });
+  // The stored progress is opened once this tab is its one writer (lock.js),
+  // through storage.js.
+  Module.preRun.push(function () {
     addRunDependency('tessaline-storage');
-    FS.syncfs(true, function (err) {
-      if (err) storageProblem(err);
-      removeRunDependency('tessaline-storage');
+    TessalineLock.acquire(function () {
+      TessalineStorage.open(function () { removeRunDependency('tessaline-storage'); });
     });
   });
 
-  // After every frame that wrote settings; one sync at a time, the last
-  // request folded into one more run.
+  // After every frame that committed settings.
   Module.tessalineSync = function () {
-    if (storageBroken) return;
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      if (err) { storageProblem(err); return; }
-      if (syncAgain) { syncAgain = false; Module.tessalineSync(); }
-    });
+    if (TessalineLock.writing()) TessalineStorage.committed();
   };
 
   // The cost of the last 600 frames in milliseconds, for the page's own timer.
@@ -65,6 +49,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.tessalineFirstFrame = function () {
     running = true;
     page.ready();
+    TessalineLock.running();
     if (window.performance && performance.mark) performance.mark('tessaline-first-frame');
     Module.firstFrameAt = performance.now();
   };
@@ -78,10 +63,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   Module.tessalineAskAboutStore = function (message, offerMoveAside) {
-    if (!offerMoveAside) { page.fail(message); return 0; }
+    if (!offerMoveAside) { TessalineLock.abandon(); page.fail(message); return 0; }
     var agreed = window.confirm(message + '\n\nThe stored progress has not been changed. Start afresh? ' +
       'The damaged copy is kept beside the new one; nothing is deleted.');
-    if (!agreed) page.fail(message + ' Reload the page to be asked again.');
+    if (!agreed) {
+      TessalineLock.abandon();
+      page.fail(message + ' Reload the page to be asked again.');
+    }
     return agreed ? 1 : 0;
   };
 
@@ -94,9 +82,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       Module._tessaline_back();
     }
   });
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.calledRun) Module.tessalineSync();
-  });
 
   var errors = [];
   Module.printErr = function (text) {
@@ -105,9 +90,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
   Module.print = function (text) { console.log(text); };
   Module.onExit = function (code) {
-    if (code !== 0) page.fail(errors.length ? errors.join(' ') : 'The game stopped (code ' + code + ').');
+    if (code === 0) return;
+    TessalineLock.abandon();
+    page.fail(errors.length ? errors.join(' ') : 'The game stopped (code ' + code + ').');
   };
   Module.onAbort = function (what) {
+    TessalineLock.abandon();
     page.fail('The game could not be started: ' + String(what).replace(/^RuntimeError: /, '')
       .replace(/\s*Build with -s ASSERTIONS=1 for more info\.?/g, '').replace(/^Aborted\((.*)\)$/, '$1'));
   };

@@ -1,6 +1,8 @@
 // A small static file server for the browser build (Node's own http module,
 // no packages): serves one folder on 127.0.0.1, with the types browsers need
-// for WebAssembly. Used by scripts/run-web and the end-to-end test.
+// for WebAssembly. Used by scripts/run-web and the end-to-end test, which
+// may add files of its own (`server.extra`, by path: a deploy's
+// game_config.json) and switch the folder (`server.folder`, a new build).
 //   node web/serve.mjs FOLDER [PORT]     (PORT 0 picks a free one)
 import http from 'node:http';
 import fs from 'node:fs';
@@ -12,8 +14,8 @@ const types = {
 };
 
 export function serve(folder, port = 8080) {
-  const root = path.resolve(folder);
   const server = http.createServer((req, res) => {
+    const root = path.resolve(server.folder);
     let name;
     try {
       name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
@@ -22,6 +24,12 @@ export function serve(folder, port = 8080) {
       return;
     }
     if (name.endsWith('/')) name += 'index.html';
+    if (Object.hasOwn(server.extra, name)) {
+      const body = Buffer.from(server.extra[name]);
+      res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream',
+        'Content-Length': body.length, 'Cache-Control': 'no-cache' }).end(body);
+      return;
+    }
     const file = path.resolve(root, '.' + name);
     // Only files inside the served folder.
     if (file !== root && !file.startsWith(root + path.sep)) {
@@ -41,6 +49,8 @@ export function serve(folder, port = 8080) {
       fs.createReadStream(file).pipe(res);
     });
   });
+  server.folder = folder;
+  server.extra = {};
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 

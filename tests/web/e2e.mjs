@@ -1,8 +1,11 @@
 // End-to-end test of the browser build in headless Chromium with touch
-// emulation: load the page, reach the main menu, tap into world 1, draw
-// level 1 with touch drags, see the completion popup, reload and find level
-// 2 open. Also measures the download, the time to the first frame and the
-// frame cost on a 12 x 12 board while dragging, and takes screenshots.
+// emulation: load the page with deploy-time values served beside it, reach
+// the main menu, tap into world 1, draw level 1 with touch drags, see the
+// completion popup, reload and find level 2 open; reload at 0, 10, 50 and
+// 100 ms after a win and find it kept; run the search on a hard 16 x 15
+// board; open a second tab, which defers to the first until it takes over.
+// Also measures the download, the time to the first frame and the frame cost
+// on a 12 x 12 board while dragging, and takes screenshots.
 //   node tests/web/e2e.mjs BUILD_DIR [SHOTS_DIR]
 // Exits 0 when every step holds; prints one JSON line of figures.
 import fs from 'node:fs';
@@ -31,6 +34,9 @@ function fail(message) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const server = await serve(buildDir, 0);
+// What whoever ships the game puts beside index.html.
+const supportEmail = 'help@tessaline.invalid';
+server.extra['/game_config.json'] = JSON.stringify({ remote: { defKochavaTime: 17 }, links: { SupportEmail: supportEmail } });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync('/tmp/tessaline-web-profile-');
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -131,7 +137,9 @@ try {
     await page.touchscreen.touchEnd();
   };
 
-  // 1. The page loads and reaches the main menu.
+  // 1. The page loads and reaches the main menu, with the values of the
+  //    game_config.json beside it: the fallback threshold and the support
+  //    address (Feedback; Rate would change what the back key does later).
   figures.firstFrame = await openPage();
   let d0;
   d0 = await waitFor('the main menu', (d) => d.screen === 'MainMenu');
@@ -139,6 +147,14 @@ try {
   if (!d0.analytics?.last?.login) fail('no analytics login event in the page');
   await sleep(2500);  // the menu's buttons pop in
   if (shots) await page.screenshot({ path: path.join(shots, 'web-main-menu-390x844.png') });
+  d0 = await waitFor('the threshold of the page\'s game_config.json', (d) => d.attribution?.kochavaTime === 17, 5000);
+  await page.evaluate(() => { window.openedLinks = []; window.open = (url) => { window.openedLinks.push(String(url)); return null; }; });
+  await tapObject('Feedback');
+  await page.waitForFunction(() => window.openedLinks.length > 0, { timeout: 5000 })
+    .catch(() => fail('the Feedback button opens nothing with the address of the page\'s game_config.json'));
+  const opened = await page.evaluate(() => window.openedLinks);
+  if (opened[0] !== 'mailto:' + supportEmail) fail(`the Feedback button opens ${opened[0]}`);
+  figures.deployConfig = { kochavaTime: d0.attribution.kochavaTime, feedbackOpens: opened[0] };
 
   // 2. Into world 1 by touch (a new player is asked whether to learn first).
   await tapObject('DotJourney');
@@ -163,7 +179,6 @@ try {
   d = await waitFor('the completion popup', (d) => d.objects.some((o) => o.name === 'LevelCompletedPopup(Clone)'));
   if (!d.board.playerWonGame) fail('the board is not won');
   const saved = d.prefs;
-  await sleep(500);  // let the frame's storage sync finish
 
   // 4. A reload finds the progress: level 2 of world 1 is open.
   await page.reload();
@@ -179,6 +194,47 @@ try {
   d = await waitFor('the level grid', (d) => d.screen === 'World' && d.selection);
   const level2 = d.selection.levels.find((l) => l.name === 'Level 1');
   if (!level2 || level2.locked) fail('level 2 of world 1 is not open after the reload');
+
+  // 4b. Nothing lost on reload: the page reloads 0, 10, 50 and 100 ms after
+  //     the frame that stored a won level (0: in that frame's own task), and
+  //     the level is still won. Levels 2 to 5 of world 1, drawn by touch.
+  figures.reloadAfterWin = {};
+  for (const [level, delayMs] of [[1, 0], [2, 10], [3, 50], [4, 100]]) {
+    if ((await command(`level 0 ${level}`)) !== 'ok' || (await command('screen GamePlay')) !== 'ok') fail(`cannot open level ${level + 1}`);
+    d = await waitFor(`level ${level + 1}`, (d) => d.screen === 'GamePlay' && d.board && d.board.path.length === 1);
+    const win = coveringPath(d.board);
+    await page.evaluate((level, delayMs) => {
+      const sync = Module.tessalineSync;
+      Module.tessalineSync = function () {
+        sync();
+        if (JSON.parse(UTF8ToString(Module._tessaline_dump())).prefs.World1LevelCompleted !== level) return;
+        Module.tessalineSync = sync;
+        if (delayMs === 0) location.reload();
+        else setTimeout(() => location.reload(), delayMs);
+      };
+    }, level, delayMs);
+    const reloaded = page.waitForNavigation({ timeout: 30000 });
+    await drag(win);
+    await reloaded.catch(() => fail(`no reload after winning level ${level + 1}`));
+    await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+    d = await waitFor('the game after the reload', (d) => d.screen === 'Splash' || d.screen === 'MainMenu');
+    figures.reloadAfterWin[`${delayMs}ms`] = d.prefs.World1LevelCompleted === level ? 'kept' : 'lost';
+    if (d.prefs.World1LevelCompleted !== level)
+      fail(`a reload ${delayMs} ms after winning level ${level + 1} finds World1LevelCompleted ${d.prefs.World1LevelCompleted}`);
+  }
+  await waitFor('the main menu', (d) => d.screen === 'MainMenu');
+
+  // 4c. The search with its SAT completion check on a hard 16 x 15 board.
+  const hardBoard = '16,15,150,87,89,104,137,148,167,188,201,204,212,215,230';
+  const searchMs = await page.evaluate((board) => {
+    const started = performance.now();
+    Module.ccall('tessaline_command', 'number', ['string'], ['search ' + board]);
+    return performance.now() - started;
+  }, hardBoard);
+  const searchLine = (await dump()).log.map((l) => l.text ?? l).find((t) => /^Search 16 x 15/.test(t));
+  const searched = /covering path of (\d+) cells, (\d+) states, (\d+) SAT solves/.exec(searchLine || '');
+  if (!searched || Number(searched[1]) !== 228 || Number(searched[3]) === 0) fail(`the hard board's search says "${searchLine}"`);
+  figures.hardBoardSearch = { ms: Math.round(searchMs), states: Number(searched[2]), satSolves: Number(searched[3]) };
 
   // 5. Figures: a 12 x 12 board dragged, at phone sizes both ways.
   for (const [w, h] of [[390, 844], [844, 390]]) {
@@ -222,12 +278,48 @@ try {
 
   if (errors.length) fail('page errors: ' + errors.join(' | '));
 
+  // 6b. One writer: a second tab of the game does not open the store; it
+  //     says so and offers to play there, which stops the first tab.
+  figures.secondTab = await secondTab(page);
+
   // 7. What the page shows when the game cannot run or cannot keep progress.
   figures.readableFailures = await readableFailures();
 } finally {
   await browser.close();
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// A second tab while `first` plays: it waits with the page's words and a
+// button; the button hands the store over, and the first tab then stops
+// (no more frames) and says so.
+async function secondTab(first) {
+  const second = await browser.newPage();
+  await second.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const shown = (p) => p.evaluate(() => ({ text: document.getElementById('status').textContent,
+    button: getComputedStyle(document.getElementById('action')).display !== 'none' ? document.getElementById('action').textContent : '' }));
+  await second.goto(base);
+  await second.waitForFunction(() => /open in another tab/.test(document.getElementById('status').textContent), { timeout: 30000 })
+    .catch(async () => fail(`the second tab says "${(await shown(second)).text}"`));
+  const waiting = await shown(second);
+  if (waiting.text !== 'Tessaline is open in another tab.' || waiting.button !== 'Play here')
+    fail(`the second tab shows "${waiting.text}" with the button "${waiting.button}"`);
+  if (await second.evaluate(() => Boolean(Module.calledRun))) fail('the second tab started the game beside the first');
+  const firstState = JSON.parse(await first.evaluate('UTF8ToString(Module._tessaline_dump())'));
+  await second.tap('#action');
+  await second.waitForFunction('Module.firstFrameAt', { timeout: 30000 }).catch(() => fail('the second tab did not start after "Play here"'));
+  const secondState = JSON.parse(await second.evaluate('UTF8ToString(Module._tessaline_dump())'));
+  if (secondState.prefs.World1LevelCompleted !== firstState.prefs.World1LevelCompleted)
+    fail('the second tab does not find the first tab\'s progress');
+  await first.waitForFunction(() => /open in another tab/.test(document.getElementById('status').textContent), { timeout: 10000 })
+    .catch(async () => fail(`after the hand-over the first tab says "${(await shown(first)).text}"`));
+  const stopped = await shown(first);
+  const framesBefore = JSON.parse(await first.evaluate('UTF8ToString(Module._tessaline_dump())')).frame;
+  await sleep(500);
+  const framesAfter = JSON.parse(await first.evaluate('UTF8ToString(Module._tessaline_dump())')).frame;
+  if (framesAfter !== framesBefore) fail('the first tab still runs frames after the hand-over');
+  await second.close();
+  return { waiting: waiting.text, handedOver: stopped.text };
 }
 
 // Each case on a fresh page: the line the player reads, or the notice and the

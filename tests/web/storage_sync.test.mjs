@@ -1,6 +1,6 @@
-// The page's storage sync (web/pre.js) run in Node with a stand-in file
+// The page's storage sync (web/storage.js) run in Node with a stand-in file
 // system: a sync asked for while one is running is not lost but folded into
-// one more run after it, and nothing more. Usage: node storage_sync.test.mjs PRE_JS
+// one more run after it, and nothing more. Usage: node storage_sync.test.mjs STORAGE_JS
 import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -17,8 +17,8 @@ const context = {
   FS: { syncfs(populate, done) { if (!populate) pending.push(done); } },
 };
 vm.createContext(context);
-vm.runInContext(source, context, { filename: 'pre.js' });
-const sync = context.Module.tessalineSync;
+vm.runInContext(source, context, { filename: 'storage.js' });
+const sync = context.TessalineStorage.committed;
 
 function expect(what, actual, wanted) {
   if (actual === wanted) return;

@@ -1,5 +1,6 @@
 // Functions the page calls into the running game (emscripten builds only):
-// the browser's back navigation as the back key, and, for the end-to-end
+// the browser's back navigation as the back key, the stop when another tab
+// takes the stored progress over, and, for the end-to-end
 // test, the scripted-session dump and the page position of a point word
 // ("cell 7", "object Name", ...) as fractions of the canvas.
 #ifdef __EMSCRIPTEN__
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/web/page_bridge.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -18,6 +20,10 @@ namespace engine::web {
 namespace {
 Runtime* g_runtime = nullptr;
 std::string g_reply;
+// One scripted session for the page's whole life, so that a dump's "log"
+// holds the lines written since the previous dump, as in a script.
+std::ostringstream g_out, g_err;
+engine::script::ScriptRunner* g_runner = nullptr;
 
 std::vector<std::string> splitWords(const std::string& text) {
     std::istringstream in(text);
@@ -27,7 +33,10 @@ std::vector<std::string> splitWords(const std::string& text) {
 }
 }  // namespace
 
-void attachPageBridge(Runtime& rt) { g_runtime = &rt; }
+void attachPageBridge(Runtime& rt) {
+    g_runtime = &rt;
+    g_runner = new engine::script::ScriptRunner(rt, g_out, g_err);  // lives as long as the page
+}
 
 }  // namespace engine::web
 
@@ -42,12 +51,24 @@ EMSCRIPTEN_KEEPALIVE void tessaline_back() {
     engine::web::g_runtime->input().keyUp(engine::Key::Back);
 }
 
+// Another tab plays now: whatever is pending is committed, and then no frame
+// runs and no sound plays here, so this tab writes nothing more.
+EMSCRIPTEN_KEEPALIVE void tessaline_stop() {
+    using namespace engine::web;
+    if (!g_runtime) return;
+    g_runtime->flushSettings();
+    emscripten_cancel_main_loop();
+    if (auto* device = dynamic_cast<engine::sdl::SdlAudioDevice*>(&g_runtime->audio())) device->close();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tessaline_dump() {
     using namespace engine::web;
-    if (!g_runtime) return "null";
-    std::ostringstream out, err;
-    engine::script::ScriptRunner runner(*g_runtime, out, err);
-    g_reply = runner.snapshot().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!g_runner) return "null";
+    g_out.str("");
+    g_runner->run("dump\n");
+    g_reply = g_out.str();
+    while (!g_reply.empty() && g_reply.back() == '\n') g_reply.pop_back();
+    if (g_reply.empty()) g_reply = g_runner->snapshot().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);  // a game that quit runs no script line
     return g_reply.c_str();
 }
 
