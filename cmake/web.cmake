@@ -51,7 +51,7 @@ function(tessaline_web_page target)
     -sMINIFY_HTML=0
     # A file, so that no shell or build tool has to keep the "$" of the names.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_funcs.json
-    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_stop\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tessaline_back\",\"_tessaline_stop\",\"_tessaline_events_poll\",\"_tessaline_page_hidden\",\"_tessaline_events_kept\",\"_tessaline_dump\",\"_tessaline_point\",\"_tessaline_command\"]"
     "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\",\"UTF8ToString\"]"
     # The fonts cut to the game's characters, where the font finder looks.
     "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"

@@ -39,6 +39,18 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (TessalineLock.writing()) TessalineStorage.committed();
   };
 
+  // Events: a delivery's reply is taken in its own task, so a batch the
+  // collector accepted is deleted before the page can go; when the page is
+  // hidden or closed, what is left goes out in beacons.
+  Module.tessalinePostDone = function () {
+    if (TessalineLock.writing() && Module.calledRun && Module._tessaline_events_poll()) TessalineStorage.committed();
+  };
+  function leaving() {
+    if (TessalineLock.writing() && Module.calledRun && Module._tessaline_page_hidden()) TessalineStorage.committed();
+  }
+  document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') leaving(); });
+  window.addEventListener('pagehide', leaving);
+
   // The cost of the last 600 frames in milliseconds, for the page's own timer.
   Module.frameCosts = [];
   Module.tessalineFrameCost = function (ms) {

@@ -9,6 +9,7 @@
 //   node tests/web/e2e.mjs BUILD_DIR [SHOTS_DIR]
 // Exits 0 when every step holds; prints one JSON line of figures.
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
@@ -34,9 +35,43 @@ function fail(message) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const server = await serve(buildDir, 0);
-// What whoever ships the game puts beside index.html.
+const collector = await startCollector();
+// What whoever ships the game puts beside index.html: the fallback threshold,
+// a link address and the event addresses, on another origin (another port).
 const supportEmail = 'help@tessaline.invalid';
-server.extra['/game_config.json'] = JSON.stringify({ remote: { defKochavaTime: 17 }, links: { SupportEmail: supportEmail } });
+const collectorBase = `http://127.0.0.1:${collector.port}`;
+server.extra['/game_config.json'] = JSON.stringify({
+  remote: { defKochavaTime: 17 }, links: { SupportEmail: supportEmail },
+  analytics: { endpoint: collectorBase + '/events' }, attribution: { endpoint: collectorBase + '/attribution' },
+});
+
+// A loopback event collector that allows the page's origin by CORS. It
+// refuses its first request (the page must try again later), then accepts,
+// or, while `hold` is set, keeps requests waiting without a reply. Each
+// request is kept with its events and whether it was accepted.
+function startCollector() {
+  const c = { requests: [], refuseNext: 1, hold: false, held: [], pageClosedAt: Infinity };
+  const cors = { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Methods': 'POST',
+    'Access-Control-Allow-Headers': 'Content-Type', 'Access-Control-Max-Age': '600' };
+  c.server = http.createServer((req, res) => {
+    if (req.method === 'OPTIONS') { res.writeHead(204, cors).end(); return; }
+    const chunks = [];
+    req.on('data', (b) => chunks.push(b));
+    req.on('end', () => {
+      let events = [];
+      try { events = JSON.parse(Buffer.concat(chunks).toString()).events || []; } catch { /* kept as none */ }
+      const r = { path: req.url, events, type: req.headers['content-type'], accepted: false, at: Date.now() };
+      c.requests.push(r);
+      if (c.refuseNext > 0) { c.refuseNext--; res.writeHead(503, cors).end(); return; }
+      if (c.hold) { c.held.push(res); return; }
+      r.accepted = true;
+      res.writeHead(200, cors).end('{}');
+    });
+  });
+  c.accepted = () => c.requests.filter((r) => r.accepted).flatMap((r) => r.events);
+  c.close = () => { for (const res of c.held) res.destroy(); c.server.close(); };
+  return new Promise((resolve) => c.server.listen(0, '127.0.0.1', () => { c.port = c.server.address().port; resolve(c); }));
+}
 const base = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync('/tmp/tessaline-web-profile-');
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -44,8 +79,9 @@ const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-r
 if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
 const browser = await puppeteer.launch({ executablePath: chromium, args, userDataDir: profile, protocolTimeout: 60000 });
 
+let page;
 try {
-  const page = await browser.newPage();
+  page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   // The game's own error lines ("error: ...") on its way through a normal session.
@@ -215,14 +251,13 @@ try {
     }, level, delayMs);
     const reloaded = page.waitForNavigation({ timeout: 30000 });
     await drag(win);
-    await reloaded.catch(() => fail(`no reload after winning level ${level + 1}`));
+    await reloaded.catch(async () => { const x = await dump(); fail(`no reload after winning level ${level + 1}: ${x.screen} ${JSON.stringify(x.board)} ${x.prefs.World1LevelCompleted} ${x.objects.map((o) => o.name).join(',')}`); });
     await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
-    d = await waitFor('the game after the reload', (d) => d.screen === 'Splash' || d.screen === 'MainMenu');
+    d = await waitFor('the main menu after the reload', (d) => d.screen === 'MainMenu');
     figures.reloadAfterWin[`${delayMs}ms`] = d.prefs.World1LevelCompleted === level ? 'kept' : 'lost';
     if (d.prefs.World1LevelCompleted !== level)
       fail(`a reload ${delayMs} ms after winning level ${level + 1} finds World1LevelCompleted ${d.prefs.World1LevelCompleted}`);
   }
-  await waitFor('the main menu', (d) => d.screen === 'MainMenu');
 
   // 4c. The search with its SAT completion check on a hard 16 x 15 board.
   const hardBoard = '16,15,150,87,89,104,137,148,167,188,201,204,212,215,230';
@@ -235,6 +270,11 @@ try {
   const searched = /covering path of (\d+) cells, (\d+) states, (\d+) SAT solves/.exec(searchLine || '');
   if (!searched || Number(searched[1]) !== 228 || Number(searched[3]) === 0) fail(`the hard board's search says "${searchLine}"`);
   figures.hardBoardSearch = { ms: Math.round(searchMs), states: Number(searched[2]), satSolves: Number(searched[3]) };
+
+  // 4d. Events leave the page: the refused first batch came again and was
+  //     accepted; every event has an id; once the page keeps none, a reload
+  //     sends none of the accepted ones again.
+  figures.events = await eventsDelivered();
 
   // 5. Figures: a 12 x 12 board dragged, at phone sizes both ways.
   for (const [w, h] of [[390, 844], [844, 390]]) {
@@ -287,7 +327,89 @@ try {
 } finally {
   await browser.close();
   server.close();
+  collector.close();
   fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// What the collector got from the main page so far, checked; then a reload
+// that must bring nothing accepted again, and a page that is closed while
+// its delivery waits on a reply, whose other events go out in a beacon.
+async function eventsDelivered() {
+  const kept = () => page.evaluate(() => Module._tessaline_events_kept());
+  const settled = async (what) => {
+    await page.waitForFunction(() => Module._tessaline_events_kept() === 0, { timeout: 30000, polling: 100 })
+      .catch(async () => fail(`${what}: the page still keeps ${await kept()} events`));
+  };
+  await settled('the first sessions');
+  const refused = collector.requests.find((r) => !r.accepted);
+  const accepted = collector.accepted();
+  const ids = new Set(accepted.map((e) => e.id));
+  if (!refused || !refused.events.length || !refused.events.every((e) => ids.has(e.id)))
+    fail('the events of the refused batch did not come again');
+  if (refused.type !== 'application/json') fail(`the events came as ${refused.type}`);
+  const names = new Set(accepted.map((e) => e.name));
+  for (const name of ['login', 'LevelStart']) if (!names.has(name)) fail(`no ${name} event reached the collector`);
+  const starts = new Set(accepted.filter((e) => e.name === 'LevelStart').map((e) => e.params.LevelNumber));
+  for (const level of [0, 1, 2, 3, 4]) if (!starts.has(level)) fail(`no LevelStart of level ${level} reached the collector`);
+  if (accepted.some((e) => !e.id)) fail('an event came without an id');
+
+  const before = collector.requests.length;
+  await page.reload();
+  await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await page.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 });
+  await settled('the session after a reload');
+  const again = collector.requests.slice(before).flatMap((r) => r.events).filter((e) => ids.has(e.id));
+  if (again.length) fail(`after a reload ${again.length} accepted events were sent again (${again[0].name})`);
+  const figures = { requests: collector.requests.length, acceptedEvents: collector.accepted().length,
+    refusedThenAccepted: refused.events.length, sentAgainAfterReload: again.length };
+
+  // A tab closed while its batch in flight waits on the collector: the
+  // events after it go in a beacon as the page goes, and are not sent again.
+  const p = await browser.newPage();
+  await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const pDump = async () => JSON.parse(await p.evaluate('UTF8ToString(Module._tessaline_dump())'));
+  const pCommand = (line) => p.evaluate((l) => UTF8ToString(Module.ccall('tessaline_command', 'number', ['string'], [l])), line);
+  await page.close();  // the main page's lock passes to this tab
+  await p.goto(base);
+  await p.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await p.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 });
+  await p.waitForFunction(() => Module._tessaline_events_kept() === 0, { timeout: 30000, polling: 100 });
+  collector.hold = true;
+  const openLevel = async (level) => {
+    if ((await pCommand(`level 0 ${level}`)) !== 'ok' || (await pCommand('screen GamePlay')) !== 'ok') fail(`cannot open level ${level + 1}`);
+    for (let d = await pDump(); !(d.screen === 'GamePlay' && d.board && d.board.path.length === 1); d = await pDump()) await sleep(100);
+  };
+  const heldAt = collector.requests.length;
+  await openLevel(5);
+  for (let t = 0; collector.held.length === 0; t++) { if (t > 300) fail('the held batch never came'); await sleep(100); }
+  await openLevel(6);
+  await sleep(300);  // a few frames: the event is committed
+  const afterHeld = collector.requests.length;
+  collector.hold = false;  // the batch in flight stays held; nothing else is sent while it is
+  await p.close({ runBeforeUnload: false });
+  for (let t = 0; collector.requests.length === afterHeld; t++) { if (t > 100) fail('no last request came as the page went'); await sleep(100); }
+  const beacon = collector.requests[afterHeld];
+  for (const res of collector.held.splice(0)) res.destroy();  // the page that waited is gone
+  if (!beacon.events.some((e) => e.name === 'LevelStart' && e.params.LevelNumber === 6))
+    fail('the last request does not carry the event recorded after the batch in flight');
+  const heldEvents = collector.requests.slice(heldAt, afterHeld).flatMap((r) => r.events);
+  if (!heldEvents.some((e) => e.name === 'LevelStart' && e.params.LevelNumber === 5)) fail('the held batch is not level 6\'s start');
+  if (heldEvents.some((e) => beacon.events.some((b) => b.id === e.id))) fail('the last request repeats the batch in flight');
+
+  // The next start sends the batch whose reply never came, not the beacon's.
+  page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const next = collector.requests.length;
+  await page.goto(base);
+  await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  await settled('the start after the closed tab');
+  const resent = collector.requests.slice(next).filter((r) => r.accepted).flatMap((r) => r.events);
+  const beaconIds = new Set(beacon.events.map((e) => e.id));
+  if (resent.some((e) => beaconIds.has(e.id))) fail('events of the last request were sent again');
+  if (!heldEvents.every((e) => resent.some((r) => r.id === e.id))) fail('the batch whose reply never came was not sent again');
+  figures.lastRequestAsThePageWent = { events: beacon.events.length, type: beacon.type, accepted: beacon.accepted,
+    heldThenResent: heldEvents.length };
+  return figures;
 }
 
 // A second tab while `first` plays: it waits with the page's words and a
@@ -383,27 +505,6 @@ async function readableFailures() {
   await sleep(300);
   if ((await loader(q)).notice) fail('the storage notice stays over the game after a tap on it');
   await q.close();
-  // A delivery address set for the page: the events are kept (the page
-  // has no thread to send them), and the game goes on without an error line.
-  const c = await fresh(async () => {});
-  const lines = [];
-  c.on('console', (m) => lines.push(m.text()));
-  await c.goto(base);
-  await c.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
-  await c.evaluate(() => new Promise((resolve) => {
-    FS.writeFile('/persist/tessaline/game_config.json', JSON.stringify({ analytics: { endpoint: 'http://127.0.0.1:9/events' } }));
-    FS.syncfs(false, resolve);
-  }));
-  lines.length = 0;
-  await c.reload();
-  await c.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
-  await c.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 })
-    .catch(() => fail('with a delivery address the page does not reach the main menu'));
-  const problems = lines.filter((l) => /^error: /.test(l));
-  if (problems.length) fail('with a delivery address the game logged: ' + problems.join(' | '));
-  seen.deliveryAddressInThePage = lines.filter((l) => /Events for/.test(l)).join(' ');
-  await c.evaluate(() => new Promise((resolve) => { FS.unlink('/persist/tessaline/game_config.json'); FS.syncfs(false, resolve); }));
-  await c.close();
   // The back key on the main menu asks before the game closes: the
   // browser's back navigation is that key and no longer leaves the page,
   // and the key again closes the question. Quitting from the question's

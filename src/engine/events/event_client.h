@@ -4,13 +4,16 @@
 
 #include "engine/events/event_delivery.h"
 #include "engine/events/event_outbox.h"
+#include "engine/events/polled_delivery.h"
 
 namespace engine {
 
 // One delivery channel: events recorded into an outbox in the settings
-// store's file and sent by a worker to the channel's endpoint. Without an
-// endpoint nothing is kept or sent. Sharing off stops sending and empties
-// the outbox; nothing is kept while it is off.
+// store's file and sent to the channel's endpoint, by a worker thread, or,
+// where the program has an asynchronous POST and no threads (the browser),
+// by a delivery the frame loop polls. Without an endpoint nothing is kept or
+// sent. Sharing off stops sending and empties the outbox; nothing is kept
+// while it is off.
 class EventClient : public EventSink {
 public:
     struct Options {
@@ -20,6 +23,9 @@ public:
         int session = 0;
         size_t cap = 10000;
         EventDelivery::Wait wait;  // tests: an injected clock
+        // The polled delivery's POST, last requests and clock; empty start:
+        // the browser's where there is one, else the worker thread.
+        PolledDelivery::Options polled;
     };
 
     EventClient(SettingsStore& store, Options options, bool sharing = true);
@@ -33,6 +39,7 @@ public:
     bool hasEndpoint() const { return outbox_ != nullptr; }
     EventOutbox* outbox() { return outbox_.get(); }
     EventDelivery* delivery() { return delivery_.get(); }
+    PolledDelivery* polledDelivery() { return polled_.get(); }
 
 private:
     SettingsStore& store_;
@@ -40,6 +47,7 @@ private:
     bool sharing_;
     std::unique_ptr<EventOutbox> outbox_;
     std::unique_ptr<EventDelivery> delivery_;
+    std::unique_ptr<PolledDelivery> polled_;
 };
 
 }  // namespace engine

@@ -209,20 +209,22 @@ std::string EventOutbox::eventJson(const std::string& eventId, const std::string
     return dumped(e);
 }
 
-std::optional<EventOutbox::Batch> EventOutbox::takeBatch(size_t max) {
+std::optional<EventOutbox::Batch> EventOutbox::takeBatch(size_t max, bool besideInFlight) {
     std::lock_guard<std::mutex> hold(lock_);
     Batch b;
     std::string events;
     for (auto& row : rows_) {
         if (b.ids.size() >= max || !row.written) break;
+        if (row.inFlight && besideInFlight) continue;
         if (row.inFlight) return std::nullopt;  // one batch at a time
         row.inFlight = true;
         b.ids.push_back(row.id);
         if (!events.empty()) events += ',';
         events += eventJson(row.eventId, row.name, row.params, row.time, row.install, row.session);
     }
-    if (dropped_ > 0 && !droppedDirty_) {
-        // Reported once its count is durable, so a crash cannot report it twice over.
+    if (dropped_ > 0 && !droppedDirty_ && !besideInFlight) {
+        // Reported once its count is durable, so a crash cannot report it twice over
+        // (and by the batch in line only, so two batches cannot both report it).
         b.droppedReported = dropped_;
         std::string count = nlohmann::json{{"count", dropped_}}.dump();
         if (!events.empty()) events += ',';

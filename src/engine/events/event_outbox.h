@@ -55,7 +55,9 @@ public:
 
     // Delivery side: the oldest committed events (up to `max`), marked in
     // flight; then acknowledge (delete) or release (keep for a retry).
-    std::optional<Batch> takeBatch(size_t max);
+    // `besideInFlight`: the committed events after a batch in flight (what a
+    // page that is going sends last); the dropped count waits for the line.
+    std::optional<Batch> takeBatch(size_t max, bool besideInFlight = false);
     void acknowledge(const Batch& batch);
     void release(const Batch& batch);
     // Called (on the frame thread) when a commit made events deliverable.

@@ -1,5 +1,5 @@
-// Browser side of the frame loop and storage; compiled to nothing outside
-// emscripten builds. The JavaScript halves (Module.tessaline*) are in
+// Browser side of the frame loop and storage, and the frame's poll of the
+// event deliveries; compiled to nothing outside emscripten builds. The JavaScript halves (Module.tessaline*) are in
 // web/pre.js.
 #include "engine/backend/web/browser_loop.h"
 
@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "engine/events/polled_delivery.h"
+
 namespace engine::web {
 
 namespace {
@@ -15,6 +17,9 @@ void callFrame(void* arg) {
     auto* frame = static_cast<std::function<bool()>*>(arg);
     const double start = emscripten_get_now();
     const bool goOn = (*frame)();
+    // Event deliveries start what is due; a reply taken here (most are taken
+    // as they arrive, see page_bridge.cpp) had its batch deleted by a commit.
+    if (goOn && PolledDelivery::pollAll()) syncStorage();
     // The page keeps the last frames' costs (ms) for its own frame timer.
     EM_ASM({ if (Module.tessalineFrameCost) Module.tessalineFrameCost($0); }, emscripten_get_now() - start);
     if (!goOn) {

@@ -1,6 +1,7 @@
 // Functions the page calls into the running game (emscripten builds only):
 // the browser's back navigation as the back key, the stop when another tab
-// takes the stored progress over, and, for the end-to-end
+// takes the stored progress over, the event deliveries' replies and the
+// page being hidden, and, for the end-to-end
 // test, the scripted-session dump and the page position of a point word
 // ("cell 7", "object Name", ...) as fractions of the canvas.
 #ifdef __EMSCRIPTEN__
@@ -11,6 +12,7 @@
 
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/web/page_bridge.h"
+#include "engine/events/polled_delivery.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/script/script_extensions.h"
@@ -60,6 +62,24 @@ EMSCRIPTEN_KEEPALIVE void tessaline_stop() {
     emscripten_cancel_main_loop();
     if (auto* device = dynamic_cast<engine::sdl::SdlAudioDevice*>(&g_runtime->audio())) device->close();
 }
+
+// An event delivery's reply has come: taken at once, so an acknowledged
+// batch is deleted (and committed) in the reply's own task. 1: committed.
+EMSCRIPTEN_KEEPALIVE int tessaline_events_poll() { return engine::PolledDelivery::pollAll() ? 1 : 0; }
+
+// The page is being hidden or closed: what is pending is committed, and
+// the events left go out in beacons. 1: something was committed.
+EMSCRIPTEN_KEEPALIVE int tessaline_page_hidden() {
+    using namespace engine::web;
+    if (!g_runtime) return 0;
+    const uint64_t before = g_runtime->settings().savedCommits();
+    g_runtime->flushSettings();
+    engine::PolledDelivery::sendAllBeforeLeaving();
+    return g_runtime->settings().savedCommits() != before ? 1 : 0;
+}
+
+// For the end-to-end test: the events the deliveries still keep.
+EMSCRIPTEN_KEEPALIVE int tessaline_events_kept() { return int(engine::PolledDelivery::keptAll()); }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaline_dump() {
     using namespace engine::web;
