@@ -56,11 +56,32 @@ function(tessaline_web_page target)
     # The fonts cut to the game's characters, where the font finder looks.
     "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${TESSALINE_WEB_DEPS}/fonts/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node_tool.js"
     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/storage.js"
     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/lock.js"
     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
-  foreach(js storage.js lock.js pre.js)
+  foreach(js node_tool.js storage.js lock.js pre.js)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${js})
   endforeach()
-  configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
+  # The web app: its icons rendered by the game itself, as on the desktop
+  # (the build runs the page's script under Node with --write-icon), then
+  # the version named by the files, in index.html, the manifest and sw.js.
+  find_program(TESSALINE_NODE NAMES node nodejs REQUIRED)
+  set(out ${CMAKE_CURRENT_BINARY_DIR})
+  set(icons "")
+  foreach(size 192 512)
+    add_custom_command(OUTPUT ${out}/icon-${size}.png
+      COMMAND ${TESSALINE_NODE} tessaline.js --write-icon ${out}/icon-${size}.png --icon-size ${size}
+      WORKING_DIRECTORY ${out}
+      DEPENDS ${target}
+      COMMENT "Web app icon ${size} px")
+    list(APPEND icons ${out}/icon-${size}.png)
+  endforeach()
+  set(stamped ${out}/index.html ${out}/manifest.webmanifest ${out}/sw.js)
+  add_custom_command(OUTPUT ${stamped}
+    COMMAND ${TESSALINE_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp.mjs ${out}
+    DEPENDS ${target} ${icons} ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp.mjs ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html
+      ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+    COMMENT "Web app version")
+  add_custom_target(${target}_web_app ALL DEPENDS ${stamped})
 endfunction()

@@ -7,7 +7,7 @@
 var TessalineLock = (function () {
   var NAME = 'tessaline-store';
   var page = function () { return window.tessalinePage; };
-  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('tessaline') : null;
+  var channel = typeof window !== 'undefined' && typeof BroadcastChannel === 'function' ? new BroadcastChannel('tessaline') : null;
   var holding = false;  // this tab may write
   var release = null;   // ends the lock's hold
   var stopAsked = false;

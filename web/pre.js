@@ -3,7 +3,7 @@
 // then the stored progress: lock.js, storage.js), the loading bar, the back
 // navigation as the game's back key, and readable failures.
 var Module = typeof Module !== 'undefined' ? Module : {};
-(function () {
+if (!TessalineInNode) (function () {
   var page = window.tessalinePage ||
     { status: function () {}, notice: function () {}, fail: function () {}, ended: function () {}, ready: function () {} };
   var downloadFailed = 'The game could not be downloaded. Check the connection and reload the page.';
@@ -62,6 +62,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     running = true;
     page.ready();
     TessalineLock.running();
+    // The web app's worker (sw.js) keeps this build for offline starts; asked
+    // for once the game runs, so its downloads do not slow the first start.
+    if (navigator.serviceWorker && window.isSecureContext) navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('tessaline: no offline copy (' + e + ')');
+    });
     if (window.performance && performance.mark) performance.mark('tessaline-first-frame');
     Module.firstFrameAt = performance.now();
   };
@@ -148,7 +153,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, function () { throw new Error(downloadFailed); });
   }
   Module.instantiateWasm = function (imports, receive) {
-    fetchCode('tessaline.wasm').then(function (response) {
+    fetchCode(Module.locateFile ? Module.locateFile('tessaline.wasm') : 'tessaline.wasm').then(function (response) {
       if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(response, imports);
       return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
     }).then(function (result) {

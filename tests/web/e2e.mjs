@@ -79,7 +79,91 @@ const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-r
 if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
 const browser = await puppeteer.launch({ executablePath: chromium, args, userDataDir: profile, protocolTimeout: 60000 });
 
+// The page the test drives now, and what it asks of it.
 let page;
+const dump = async () => JSON.parse(await page.evaluate('UTF8ToString(Module._tessaline_dump())'));
+const command = (line) => page.evaluate((l) => UTF8ToString(Module.ccall('tessaline_command', 'number', ['string'], [l])), line);
+// Page position (CSS pixels) of a point word: "object NAME", "cell K".
+const where = async (words) => {
+  const fraction = JSON.parse(await page.evaluate((w) => UTF8ToString(Module.ccall('tessaline_point', 'number', ['string'], [w])), words));
+  if (!fraction) return null;
+  const rect = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+  return { x: rect[0] + fraction[0] * rect[2], y: rect[1] + fraction[1] * rect[3] };
+};
+const waitFor = async (what, test, timeoutMs = 20000) => {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const d = await dump();
+    if (test(d)) return d;
+    if (Date.now() > end) fail(`timed out waiting for ${what} (screen ${d.screen})`);
+    await sleep(100);
+  }
+};
+const tapObject = async (name) => {
+  const p = await where('object ' + name);
+  if (!p) fail(`no object ${name} on ${(await dump()).screen}`);
+  await page.touchscreen.tap(p.x, p.y);
+};
+const openPage = async () => {
+  const started = Date.now();
+  await page.goto(base);
+  await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  return { wall: Date.now() - started, page: await page.evaluate('Module.firstFrameAt') };
+};
+// A covering path of the board by depth-first search (tiny boards only).
+const coveringPath = (b) => {
+  const open = new Set();
+  for (let i = 0; i < b.rows * b.columns; i++) if (!b.blocked.includes(i)) open.add(i);
+  const path = [b.start];
+  const seen = new Set(path);
+  const step = () => {
+    if (path.length === open.size) return true;
+    const at = path[path.length - 1], r = Math.floor(at / b.columns), c = at % b.columns;
+    for (const [dr, dc] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+      const rr = r + dr, cc = c + dc, n = rr * b.columns + cc;
+      if (rr < 0 || cc < 0 || rr >= b.rows || cc >= b.columns || !open.has(n) || seen.has(n)) continue;
+      path.push(n); seen.add(n);
+      if (step()) return true;
+      path.pop(); seen.delete(n);
+    }
+    return false;
+  };
+  return step() ? path : null;
+};
+// A legal walk from the start: straight on while it can, else any free neighbour.
+const greedyWalk = (b, steps) => {
+  const walk = [b.start], seen = new Set(walk);
+  let dir = 0;
+  const dirs = [[0, 1], [1, 0], [0, -1], [-1, 0]];
+  while (walk.length < steps) {
+    const at = walk[walk.length - 1], r = Math.floor(at / b.columns), c = at % b.columns;
+    let moved = false;
+    for (let k = 0; k < 4 && !moved; k++) {
+      const [dr, dc] = dirs[(dir + k) % 4], rr = r + dr, cc = c + dc, n = rr * b.columns + cc;
+      if (rr < 0 || cc < 0 || rr >= b.rows || cc >= b.columns || b.blocked.includes(n) || seen.has(n)) continue;
+      walk.push(n); seen.add(n); dir = (dir + k) % 4; moved = true;
+    }
+    if (!moved) break;
+  }
+  return walk;
+};
+const drag = async (cells, screenshotAt = -1, shotName = '') => {
+  let p = await where('cell ' + cells[0]);
+  await page.touchscreen.touchStart(p.x, p.y);
+  await sleep(50);
+  for (let i = 1; i < cells.length; i++) {
+    const q = await where('cell ' + cells[i]);
+    // Two moves a cell, a frame or more apart, as a finger slides.
+    await page.touchscreen.touchMove((p.x + q.x) / 2, (p.y + q.y) / 2);
+    await sleep(20);
+    await page.touchscreen.touchMove(q.x, q.y);
+    await sleep(40);
+    p = q;
+    if (i === screenshotAt && shots) await page.screenshot({ path: path.join(shots, shotName) });
+  }
+  await page.touchscreen.touchEnd();
+};
+
 try {
   page = await browser.newPage();
   const errors = [];
@@ -89,89 +173,6 @@ try {
   let watchGameErrors = true;
   page.on('console', (m) => { if (watchGameErrors && /^error: /.test(m.text())) gameErrors.push(m.text()); });
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-
-  const dump = async () => JSON.parse(await page.evaluate('UTF8ToString(Module._tessaline_dump())'));
-  const command = (line) => page.evaluate((l) => UTF8ToString(Module.ccall('tessaline_command', 'number', ['string'], [l])), line);
-  // Page position (CSS pixels) of a point word: "object NAME", "cell K".
-  const where = async (words) => {
-    const fraction = JSON.parse(await page.evaluate((w) => UTF8ToString(Module.ccall('tessaline_point', 'number', ['string'], [w])), words));
-    if (!fraction) return null;
-    const rect = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
-    return { x: rect[0] + fraction[0] * rect[2], y: rect[1] + fraction[1] * rect[3] };
-  };
-  const waitFor = async (what, test, timeoutMs = 20000) => {
-    const end = Date.now() + timeoutMs;
-    for (;;) {
-      const d = await dump();
-      if (test(d)) return d;
-      if (Date.now() > end) fail(`timed out waiting for ${what} (screen ${d.screen})`);
-      await sleep(100);
-    }
-  };
-  const tapObject = async (name) => {
-    const p = await where('object ' + name);
-    if (!p) fail(`no object ${name} on ${(await dump()).screen}`);
-    await page.touchscreen.tap(p.x, p.y);
-  };
-  const openPage = async () => {
-    const started = Date.now();
-    await page.goto(base);
-    await page.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
-    return { wall: Date.now() - started, page: await page.evaluate('Module.firstFrameAt') };
-  };
-  // A covering path of the board by depth-first search (tiny boards only).
-  const coveringPath = (b) => {
-    const open = new Set();
-    for (let i = 0; i < b.rows * b.columns; i++) if (!b.blocked.includes(i)) open.add(i);
-    const path = [b.start];
-    const seen = new Set(path);
-    const step = () => {
-      if (path.length === open.size) return true;
-      const at = path[path.length - 1], r = Math.floor(at / b.columns), c = at % b.columns;
-      for (const [dr, dc] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
-        const rr = r + dr, cc = c + dc, n = rr * b.columns + cc;
-        if (rr < 0 || cc < 0 || rr >= b.rows || cc >= b.columns || !open.has(n) || seen.has(n)) continue;
-        path.push(n); seen.add(n);
-        if (step()) return true;
-        path.pop(); seen.delete(n);
-      }
-      return false;
-    };
-    return step() ? path : null;
-  };
-  // A legal walk from the start: straight on while it can, else any free neighbour.
-  const greedyWalk = (b, steps) => {
-    const walk = [b.start], seen = new Set(walk);
-    let dir = 0;
-    const dirs = [[0, 1], [1, 0], [0, -1], [-1, 0]];
-    while (walk.length < steps) {
-      const at = walk[walk.length - 1], r = Math.floor(at / b.columns), c = at % b.columns;
-      let moved = false;
-      for (let k = 0; k < 4 && !moved; k++) {
-        const [dr, dc] = dirs[(dir + k) % 4], rr = r + dr, cc = c + dc, n = rr * b.columns + cc;
-        if (rr < 0 || cc < 0 || rr >= b.rows || cc >= b.columns || b.blocked.includes(n) || seen.has(n)) continue;
-        walk.push(n); seen.add(n); dir = (dir + k) % 4; moved = true;
-      }
-      if (!moved) break;
-    }
-    return walk;
-  };
-  const drag = async (cells, screenshotAt = -1, shotName = '') => {
-    let p = await where('cell ' + cells[0]);
-    await page.touchscreen.touchStart(p.x, p.y);
-    await sleep(50);
-    for (let i = 1; i < cells.length; i++) {
-      const q = await where('cell ' + cells[i]);
-      // Two moves a cell, a frame or more apart, as a finger slides.
-      await page.touchscreen.touchMove((p.x + q.x) / 2, (p.y + q.y) / 2);
-      await sleep(20);
-      await page.touchscreen.touchMove(q.x, q.y);
-      await sleep(40);
-      p = q;
-      if (i === screenshotAt && shots) await page.screenshot({ path: path.join(shots, shotName) });
-    }
-    await page.touchscreen.touchEnd();
-  };
 
   // 1. The page loads and reaches the main menu, with the values of the
   //    game_config.json beside it: the fallback threshold and the support
@@ -324,6 +325,10 @@ try {
 
   // 7. What the page shows when the game cannot run or cannot keep progress.
   figures.readableFailures = await readableFailures();
+
+  // 8. An app on the home screen: installable, started with the network
+  //    off, and replaced whole by a new build.
+  figures.webApp = await webApp();
 } finally {
   await browser.close();
   server.close();
@@ -412,6 +417,93 @@ async function eventsDelivered() {
   return figures;
 }
 
+// The manifest and the service worker, as Chromium sees them; the game
+// started and played with the server gone; then a new build served, which
+// the page uses at once (every file of it by its new version) and whose
+// worker replaces the cache of the old one.
+async function webApp() {
+  const found = {};
+  const p = page;
+  const cdp = await p.createCDPSession();
+  const cached = () => p.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const entries = {};
+    for (const n of names) entries[n] = (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname + new URL(r.url).search);
+    return { names, entries, worker: reg.active && reg.active.scriptURL, version: TESSALINE_VERSION };
+  });
+  await p.waitForFunction(async () => (await navigator.serviceWorker.ready) && caches.keys().then((k) => k.length === 1), { timeout: 30000 })
+    .catch(() => fail('no service worker with its cache after a visit'));
+  let state = await cached();
+  const cacheName = 'tessaline-' + state.version;
+  const wanted = ['/', '/tessaline.js', '/tessaline.wasm', '/tessaline.data', '/icon-192.png', '/icon-512.png'];
+  const entries = state.entries[cacheName] || [];
+  for (const w of wanted)
+    if (!entries.some((e) => e === w || e === `${w}?v=${state.version}`)) fail(`the cache ${state.names} lacks ${w}: ${entries.join(' ')}`);
+
+  // Installable, with the manifest's fields and the game's own icons.
+  const errors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+  if (errors.length) fail('Chromium finds the page not installable: ' + errors.map((e) => e.errorId).join(', '));
+  const manifest = JSON.parse((await cdp.send('Page.getAppManifest')).data);
+  const expect = { name: 'Tessaline', short_name: 'Tessaline', display: 'standalone', orientation: 'portrait',
+    theme_color: '#ffffff', background_color: '#ffffff' };
+  for (const [k, v] of Object.entries(expect)) if (manifest[k] !== v) fail(`the manifest's ${k} is ${manifest[k]}`);
+  const iconSizes = [];
+  for (const icon of manifest.icons) {
+    const bytes = Buffer.from(await p.evaluate(async (src) => Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())), icon.src));
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+    if (bytes.toString('latin1', 1, 4) !== 'PNG' || size !== icon.sizes) fail(`the icon ${icon.src} is not a ${icon.sizes} PNG`);
+    iconSizes.push(size);
+  }
+  if (iconSizes.join() !== '192x192,512x512') fail('the icons are ' + iconSizes.join());
+  found.installable = true;
+  found.icons = iconSizes;
+
+  // With the server gone the game starts from the cache and a level is won.
+  const port = server.address().port;
+  const offline = async (what) => {
+    server.closeAllConnections();
+    await new Promise((r) => server.close(r));
+    await p.reload();
+    await p.waitForFunction('Module.firstFrameAt', { timeout: 30000 }).catch(() => fail(`${what}: the game does not start offline`));
+    const version = await p.evaluate('TESSALINE_VERSION');
+    await p.waitForFunction(() => JSON.parse(UTF8ToString(Module._tessaline_dump())).screen === 'MainMenu', { timeout: 20000 });
+    if ((await command('level 0 0')) !== 'ok' || (await command('screen GamePlay')) !== 'ok') fail(`${what}: no board offline`);
+    const d = await waitFor('the board offline', (d) => d.screen === 'GamePlay' && d.board && d.board.path.length === 1);
+    await drag(coveringPath(d.board));
+    await waitFor('the completion popup offline', (d) => d.objects.some((o) => o.name === 'LevelCompletedPopup(Clone)'));
+    await new Promise((r) => server.listen(port, '127.0.0.1', r));
+    return version;
+  };
+  found.offlineStart = await offline('after one visit');
+
+  // A new build: the same files but one, named anew by the build's own step.
+  const next = fs.mkdtempSync('/tmp/tessaline-web-next-');
+  for (const f of ['tessaline.js', 'tessaline.wasm', 'tessaline.data', 'icon-192.png', 'icon-512.png']) fs.copyFileSync(path.join(buildDir, f), path.join(next, f));
+  fs.appendFileSync(path.join(next, 'tessaline.js'), '\n// the next build\n');
+  const { execFileSync } = await import('node:child_process');
+  execFileSync(process.execPath, [path.join(path.dirname(new URL(import.meta.url).pathname), '../../web/stamp.mjs'), next]);
+  server.folder = next;
+  const asked = [];
+  const watch = (r) => { const u = new URL(r.url()); if (u.port === String(port)) asked.push(u.pathname + u.search); };
+  p.on('request', watch);
+  await p.reload();
+  await p.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
+  p.off('request', watch);
+  const newVersion = await p.evaluate('TESSALINE_VERSION');
+  if (newVersion === state.version) fail('the page still shows the old build after a new one was served');
+  const stale = asked.filter((a) => a.includes('?v=') && !a.includes('?v=' + newVersion));
+  if (stale.length) fail('the new page asked for files of the old build: ' + stale.join(' '));
+  await p.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'tessaline-' + v), { timeout: 30000 }, newVersion)
+    .catch(async () => fail(`the caches after the new build: ${(await cached()).names.join(', ')}`));
+  found.replaced = { from: state.version, to: newVersion, caches: (await cached()).names };
+  found.offlineAfterUpdate = await offline('after the new build');
+  if (found.offlineAfterUpdate !== newVersion) fail(`offline after the update the page is build ${found.offlineAfterUpdate}`);
+  server.folder = buildDir;
+  fs.rmSync(next, { recursive: true, force: true });
+  return found;
+}
+
 // A second tab while `first` plays: it waits with the page's words and a
 // button; the button hands the store over, and the first tab then stops
 // (no more frames) and says so.
@@ -451,15 +543,17 @@ async function readableFailures() {
   const loader = (p) => p.evaluate(() => ({ failed: document.getElementById('loader').className === 'failed',
     status: document.getElementById('status').textContent, fill: parseFloat(document.getElementById('fill').style.width),
     notice: document.getElementById('notice').style.display === 'block' ? document.getElementById('notice').textContent : '' }));
+  // A context of their own: no service worker, no stored state of the main one.
+  const context = await browser.createBrowserContext();
   const fresh = async (prepare) => {
-    const p = await browser.newPage();
+    const p = await context.newPage();
     await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await prepare(p);
     return p;
   };
   const block = (name, answer) => async (p) => {
     await p.setRequestInterception(true);
-    p.on('request', (r) => (r.url().endsWith('/' + name) ? answer(r) : r.continue()));
+    p.on('request', (r) => (new URL(r.url()).pathname.endsWith('/' + name) ? answer(r) : r.continue()));
   };
   const cases = [
     ['no WebAssembly', (p) => p.evaluateOnNewDocument(() => { window.WebAssembly = undefined; }), /no WebAssembly/],
@@ -538,6 +632,7 @@ async function readableFailures() {
     .catch(() => fail('a tap on the goodbye does not start the game again'));
   await e.waitForFunction('Module.firstFrameAt', { timeout: 30000 });
   await e.close();
+  await context.close();
   return seen;
 }
 
