@@ -5,6 +5,7 @@
 #include "progress/endless/dot_infinity_counter.h"
 #include "puzzle/ads/ads_controller.h"
 #include "scene/scene.h"
+#include "screens/focus/focus_ring.h"
 #include "startup/run_options.h"
 
 namespace {
@@ -82,6 +83,33 @@ TEST_F(CompletionFlow, WithAnAdTheCompletionWaitsForTheCardToClose) {
     EXPECT_TRUE(brain().playerWonGame);
     EXPECT_NE(h.find("LevelCompletedPopup(Clone)"), nullptr);
     EXPECT_EQ(h.prefs().getInt("session", 0), 1);
+}
+
+// The back key is refused while the card is up, so a player on keys or a
+// controller must be able to press its close button through the focus ring.
+TEST_F(CompletionFlow, TheAdCardClosesByTheFocusRingAsByATap) {
+    RunOptions::adsEnabled = true;
+    for (const bool controller : {false, true}) {
+        play();
+        completeThreeByThree();
+        ASSERT_NE(h.find("ShowAd"), nullptr);
+        h.key(engine::Key::Tab);
+        FocusRing* ring = FocusRing::find(h.rt);
+        ASSERT_NE(ring, nullptr);
+        ASSERT_NE(ring->focused(), nullptr);
+        EXPECT_EQ(ring->focused()->name, "CloseAd");
+        if (controller) {
+            h.rt.input().padDown(engine::PadButton::A);
+            h.frames(1);
+            h.rt.input().padUp(engine::PadButton::A);
+        } else {
+            h.key(engine::Key::Enter);
+        }
+        h.frames(2);
+        EXPECT_EQ(h.find("ShowAd"), nullptr) << (controller ? "pad A" : "Enter");
+        EXPECT_TRUE(brain().playerWonGame);
+        EXPECT_NE(h.find("LevelCompletedPopup(Clone)"), nullptr);
+    }
 }
 
 TEST_F(CompletionFlow, EndlessBoardsSaveNothingAndLoadAnotherRandomBoard) {

@@ -2,6 +2,7 @@
 
 #include "puzzle/ads/ads_controller.h"
 #include "scene/tags.h"
+#include "screens/focus/focus_ring.h"
 #include "screens/ui/ui_kit.h"
 
 namespace {
@@ -34,10 +35,20 @@ engine::GameObject& HouseAdCard::show(engine::Runtime& rt, std::function<void()>
 
 void HouseAdCard::Update() {
     auto& rt = runtime();
-    if (closed_ || !rt.input().pointerPressedThisFrame()) return;
-    engine::Vec3 p = rt.camera().screenToWorld(rt.input().pointerPosition());
-    engine::PointHit hit = rt.pointQuery(p);
-    if (hit && hit.object->name == "CloseAd") rt.destroy(gameObject());
+    if (closed_) return;
+    // The card reads its own taps; its close button is pressed by a tap on
+    // it, or by Enter (a controller's A) while the focus ring holds it, as
+    // the back key is refused while the card is up.
+    bool pressed = false;
+    if (rt.input().pointerPressedThisFrame()) {
+        engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(rt.input().pointerPosition()));
+        pressed = hit && hit.object->name == "CloseAd";
+    } else if (FocusRing* ring = FocusRing::find(rt)) {
+        const bool took = ring->tookPress();
+        engine::GameObject* focused = ring->focused();
+        pressed = took && focused && focused->name == "CloseAd";
+    }
+    if (pressed) rt.destroy(gameObject());
 }
 
 void HouseAdCard::OnDestroy() { close(); }
