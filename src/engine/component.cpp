@@ -7,6 +7,7 @@ namespace engine {
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    runtime().noteSceneChange();
     if (!object_->activeInHierarchy() || !awoken_) return;
     if (e) Runtime::guarded("OnEnable", [this] { OnEnable(); });
     else Runtime::guarded("OnDisable", [this] { OnDisable(); });

@@ -106,6 +106,7 @@ GameObject* Runtime::objectById(unsigned long long id) const {
 
 GameObject& Runtime::createObject(const std::string& name, GameObject* parent) {
     auto go = std::make_unique<GameObject>(*this, name, nextId_++);
+    ++sceneRevision_;
     GameObject& ref = *go;
     liveById_[ref.id()] = &ref;
     objects_.push_back(std::move(go));
@@ -179,6 +180,7 @@ void Runtime::awakeTree(GameObject& go) {
 }
 
 void Runtime::activationChanged(GameObject& go, bool nowActive) {
+    ++sceneRevision_;
     // Components it switches on that have never ticked tick before the draw.
     if (nowActive) unsettled_ = true;
     // Children whose own flag is off do not change state.
@@ -204,6 +206,7 @@ void Runtime::activationChanged(GameObject& go, bool nowActive) {
 void Runtime::destroy(GameObject& go) {
     if (go.destroyed_ || go.pendingDestroy_) return;
     go.pendingDestroy_ = true;
+    ++sceneRevision_;
     pendingDestroys_.push_back(&go);
 }
 

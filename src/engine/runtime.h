@@ -117,6 +117,11 @@ public:
     double time() const { return time_; }
     float deltaTime() const { return dt_; }
     long long frameCount() const { return frame_; }
+    // Counts objects made, destroyed, switched on or off and components
+    // switched on or off: the window takes a change of it, like input, as
+    // a sign that the screen is busy (its idle pacing waits).
+    unsigned long long sceneRevision() const { return sceneRevision_; }
+    void noteSceneChange() { ++sceneRevision_; }
     long long phaseSerial() const { return phaseSerial_; }
     GameObject* objectById(unsigned long long id) const;
     bool quitRequested() const { return quit_; }
@@ -202,6 +207,7 @@ private:
     int constructionDepth_ = 0;
     bool unsettled_ = false;  // a component has awoken since the last first-tick pass
     unsigned long long nextId_ = 1;
+    unsigned long long sceneRevision_ = 0;
     std::string screenName_;
     std::string pendingScreen_;
     double time_ = 0;

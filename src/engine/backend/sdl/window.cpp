@@ -27,9 +27,10 @@ constexpr double kMinFrameTime = 1.0 / 62;  // pacing when vsync does not hold f
 // exactly as they would, but ambient motion is shown at a lower rate, since
 // on a software renderer each picture shown costs milliseconds of CPU. After
 // kRestAfter seconds 12 pictures a second at most, after kAwayAfter seconds
-// 4. Any event brings the full rate back at once.
+// 4. Any event, and any object that comes, goes or is switched on or off (a
+// screen entered, a piece placed, a popup), brings the full rate back at once.
 #ifndef __EMSCRIPTEN__
-constexpr double kRestAfter = 2.0, kRestPictureTime = 1.0 / 12;
+constexpr double kRestAfter = 3.0, kRestPictureTime = 1.0 / 12;
 constexpr double kAwayAfter = 15.0, kAwayPictureTime = 1.0 / 4;
 #endif
 constexpr int kMinWindowWidth = 240, kMinWindowHeight = 320;
@@ -91,7 +92,8 @@ struct FrameLoop {
     SceneRenderer scene;
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = 0;
-    Uint64 lastInput = 0;  // when an event last came
+    Uint64 lastInput = 0;  // when an event last came, or the scene last changed
+    unsigned long long seenRevision = 0;
     Uint64 lastLooked = 0;  // when the picture was last compared (and drawn)
     bool vsync = false;
     bool redraw = true;  // the window's contents must be drawn anew
@@ -127,6 +129,10 @@ struct FrameLoop {
         last = now;
         if (input) lastInput = now;
         rt.step(dt);
+        if (rt.sceneRevision() != seenRevision) {
+            seenRevision = rt.sceneRevision();
+            lastInput = now;
+        }
 
         const Uint32 flags = SDL_GetWindowFlags(s.window);
         const bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
