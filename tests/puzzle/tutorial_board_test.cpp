@@ -1,5 +1,8 @@
 #include "board_fixture.h"
 #include "puzzle/board/board_generator.h"
+#include "scene/scene.h"
+#include "screens/buttons/button_actions.h"
+#include "screens/ui/ui_kit.h"
 
 namespace {
 
@@ -75,6 +78,25 @@ TEST_F(TutorialBoard, TheHintSolvesTheTutorialBoardShown) {
         EXPECT_EQ(path(), c.path) << "step " << c.step;
         EXPECT_TRUE(brain().playerWonGame) << "step " << c.step;
         EXPECT_NE(h.find("TutorialPopup" + std::to_string(c.step) + "(Clone)"), nullptr) << "step " << c.step;
+    }
+}
+
+// Each step is the tutorial screen entered again. The back key leaves the
+// tutorial for the screen it was entered from on every step, as it does on
+// the first, instead of entering the step it is on once more.
+TEST_F(TutorialBoard, BackLeavesTheTutorialFromEveryStep) {
+    for (const char* from : {"MainMenu", "HowToPlay"}) {
+        h.enter(from);
+        step(0);
+        for (int next = 1; next <= 3; ++next) {
+            ButtonActions::performButtonAction(ui::makeButton(h.rt, "LoadTuturial", "", "", {0, 0, 0}, {1, 1}));
+            h.seconds(0.3f);
+            EXPECT_EQ(Scene::CURRENT_SCENE, "InteractiveTutorial");
+            EXPECT_EQ(text("Counter"), std::to_string(next + 1) + "/4");
+        }
+        h.back();
+        h.frames(1);
+        EXPECT_EQ(Scene::CURRENT_SCENE, from);
     }
 }
 

@@ -30,11 +30,7 @@ void restartBoard(engine::Runtime& rt) {
     if (rt.screenChangePending()) return;  // a second press before the board is rebuilt
     const std::string screen = Scene::CURRENT_SCENE;
     if (screen == Scene::INTERACTIVE_TUTURIAL) {
-        // The same tutorial step again. The back key keeps returning to the
-        // screen the tutorial was entered from, not to the tutorial itself.
-        const std::string before = Scene::PENULTIMATE_SCENE;
-        Scene::loadLevel(screen);
-        Scene::PENULTIMATE_SCENE = before;
+        enterTutorialStep();  // the same step again
         return;
     }
     if (screen == Scene::DOT_INFINITY) {
@@ -67,6 +63,16 @@ void postponeAds(engine::Runtime&) {
 }
 
 void advanceTutorial() { ++BoardGenerator::tutorialLevel; }
+
+void enterTutorialStep() {
+    // Each step is the tutorial screen entered again; the back key keeps
+    // returning to the screen the tutorial was entered from, not to the
+    // tutorial itself.
+    const bool onTutorial = Scene::CURRENT_SCENE == Scene::INTERACTIVE_TUTURIAL;
+    const std::string before = onTutorial ? Scene::PENULTIMATE_SCENE : Scene::CURRENT_SCENE;
+    Scene::loadLevel(Scene::INTERACTIVE_TUTURIAL);
+    Scene::PENULTIMATE_SCENE = before;
+}
 
 void restartTutorial() { BoardGenerator::tutorialLevel = 0; }
 

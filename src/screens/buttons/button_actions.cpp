@@ -128,7 +128,7 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
         rt().requestQuit();
     } else if (name == Name::BTN_LOAD_TUTORIAL) {
         game_calls::advanceTutorial();
-        Scene::loadLevel(Scene::INTERACTIVE_TUTURIAL);
+        game_calls::enterTutorialStep();
     } else if (name == "Skip") {
         Scene::loadLevel(Scene::MAIN_MENU);
     } else if (name == "OpenWorldSelect") {

@@ -25,6 +25,9 @@ void sendLevelEnd(engine::Runtime& rt, const std::string& method);
 void postponeAds(engine::Runtime& rt);
 // Moves the tutorial on to its next board.
 void advanceTutorial();
+// Enters the tutorial screen for its current board, from the tutorial or
+// from elsewhere; the back key then leaves for the screen before the tutorial.
+void enterTutorialStep();
 // Puts the tutorial back on its first board.
 void restartTutorial();
 // Night-mode components of the screen apply the stored state again.
