@@ -48,6 +48,17 @@ add_test(NAME script.disc_demo_session
     -P ${TESSALINE_DISC_SCRIPT_DIR}/run_disc_session.cmake)
 set_tests_properties(script.disc_demo_session PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+# The disc demo by keys alone, level 0 solved by arrows and Enter walked from
+# the discs section of a dump; and by a controller's d-pad, A and B.
+add_test(NAME script.disc_demo_by_keys
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:tessaline>
+    -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/script-data/disc_demo_by_keys
+    -DSTART=${TESSALINE_DISC_SCRIPT_DIR}/disc_keys_start.txt
+    -P ${TESSALINE_DISC_SCRIPT_DIR}/run_disc_keys_session.cmake)
+set_tests_properties(script.disc_demo_by_keys PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+tessaline_script_test(disc_demo_by_controller ${TESSALINE_DISC_SCRIPT_DIR}/disc_controller.txt)
 # The in-house banner: the 25th banner request of a run shows it, a tap acts and stores the flag.
 tessaline_script_test(banner_25th_request ${CMAKE_CURRENT_SOURCE_DIR}/tests/popups/scripts/banner_25th_request.txt)
 

@@ -9,6 +9,7 @@
 #include "scene/object_names.h"
 #include "scene/provider.h"
 #include "scene/scene.h"
+#include "scene/tags.h"
 #include "theme/links/link_target.h"
 #include "theme/links/links.h"
 
@@ -61,18 +62,24 @@ void GameplayManager::Update() {
     engine::Runtime& rt = runtime();
     if (!rt.input().pointerPressedThisFrame() || discardInput) return;
     const engine::Vec3 world = rt.camera().screenToWorld(rt.input().pointerPosition());
-    const engine::PointHit hit = rt.pointQuery(world);
-    if (!hit) return;
-    if (hit.tag() == "Disc") {
+    if (const engine::PointHit hit = rt.pointQuery(world)) take(*hit.object);
+}
+
+void GameplayManager::pressFocused(engine::GameObject& target) {
+    if (!discardInput) take(target);
+}
+
+void GameplayManager::take(engine::GameObject& hit) {
+    if (hit.tag == Tags::DISC) {
         if (completing_) return;  // the board is solved; the next one is on its way
-        if (auto* disc = hit.object->getComponent<DiscManager>()) {
+        if (auto* disc = hit.getComponent<DiscManager>()) {
             disc->startCoroutine(disc->_rotateDisc(1, DiscManager::ROTATION_SPEED));
             ++moveCount;
             playTurnSound();
         }
-    } else if (hit.object->name == CONTINUE_SPINDRA) {
+    } else if (hit.name == CONTINUE_SPINDRA) {
         LevelCompleted();
-    } else if (hit.object->name == OPEN_SPINDRA) {
+    } else if (hit.name == OPEN_SPINDRA) {
         openStore();
     }
 }

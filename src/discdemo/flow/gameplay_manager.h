@@ -38,6 +38,10 @@ public:
 
     void Start() override;
     void Update() override;
+    // A key or controller press of the focus ring on that object: a disc
+    // turns, the continue and store controls act, exactly as a tap on it
+    // would (nothing while discardInput, as for touches).
+    void pressFocused(engine::GameObject& target);
     void OnDestroy() override;
 
     void LoadLevelData();
@@ -58,6 +62,8 @@ public:
     static int levelNumberShown(int index);
 
 private:
+    // What a tap on that object does once touches are the controller's.
+    void take(engine::GameObject& hit);
     engine::Routine _completionMoment();
     void advance();
     void openStore();

@@ -2,6 +2,7 @@
 
 #include "discdemo/board/disc_manager.h"
 #include "discdemo/flow/gameplay_manager.h"
+#include "scene/tags.h"
 
 namespace {
 void setText(const engine::ObjectRef& ref, const char* text) {
@@ -13,10 +14,15 @@ void setText(const engine::ObjectRef& ref, const char* text) {
 void SpindraDemoTutorial::Update() {
     engine::Runtime& rt = runtime();
     if (!rt.input().pointerPressedThisFrame()) return;
-    const engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(rt.input().pointerPosition()));
-    if (!hit || hit.tag() != "Disc") return;
+    if (const engine::PointHit hit = rt.pointQuery(rt.camera().screenToWorld(rt.input().pointerPosition())))
+        tap(*hit.object);
+}
+
+void SpindraDemoTutorial::tap(engine::GameObject& target) {
+    engine::Runtime& rt = runtime();
+    if (target.tag != Tags::DISC) return;
     if (++counter > 2) return;
-    if (auto* disc = hit.object->getComponent<DiscManager>())
+    if (auto* disc = target.getComponent<DiscManager>())
         disc->startCoroutine(disc->_rotateDisc(1, DiscManager::ROTATION_SPEED));
     if (engine::GameObject* creator = rt.findWithTag("Creator"))
         if (auto* flow = creator->getComponent<GameplayManager>()) flow->playTurnSound();

@@ -17,4 +17,7 @@ public:
     static inline const char* const DONE_TEXT_DOWN = "Come lets play Spindra";
 
     void Update() override;
+    // A tap (or a focus-ring press) on that object: the tutorial's step
+    // when it is the tappable disc.
+    void tap(engine::GameObject& target);
 };

@@ -27,7 +27,7 @@ FocusRing::Presser& presser() {
 
 bool pressable(const GameObject& go) {
     return go.tag == Tags::BUTTON || go.tag == Tags::LEVEL || go.tag == Tags::WORLD || go.tag == Tags::BANNER ||
-           go.tag == Tags::DOT_SHAPE;
+           go.tag == Tags::DOT_SHAPE || go.tag == Tags::DISC;
 }
 
 int layerOf(const GameObject& go) {
@@ -41,14 +41,24 @@ struct Rect {
     engine::Vec2 size;
 };
 Rect rectOf(const GameObject& go) {
-    const auto* box = go.getComponent<engine::BoxCollider2D>();
     const engine::Vec3 scale = go.transform().lossyScale();
-    const engine::Vec2 size = box ? box->size : engine::Vec2{0.5f, 0.5f};
-    const engine::Vec2 offset = box ? box->offset : engine::Vec2{0, 0};
+    engine::Vec2 size{0.5f, 0.5f}, offset{0, 0};
+    if (const auto* box = go.getComponent<engine::BoxCollider2D>()) {
+        size = box->size, offset = box->offset;
+    } else if (const auto* circle = go.getComponent<engine::CircleCollider2D>()) {
+        size = {2 * circle->radius, 2 * circle->radius}, offset = circle->offset;  // a disc: its square
+    }
     engine::Vec3 c = go.transform().position();
     c.x += offset.x * scale.x;
     c.y += offset.y * scale.y;
     return {c, {std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)}};
+}
+
+// The enabled collider a tap would hit, box or circle; null when none.
+const engine::Collider2D* tapArea(const GameObject& go) {
+    const engine::Collider2D* area = go.getComponent<engine::BoxCollider2D>();
+    if (!area) area = go.getComponent<engine::CircleCollider2D>();
+    return area && area->enabled() ? area : nullptr;
 }
 
 bool inView(const engine::Camera& cam, engine::Vec3 p) {
@@ -91,8 +101,7 @@ std::vector<GameObject*> FocusRing::candidates() const {
     std::vector<GameObject*> out;
     for (GameObject* go : rt.allObjects()) {
         if (!pressable(*go) || go->isPendingDestroy() || !go->activeInHierarchy()) continue;
-        const auto* box = go->getComponent<engine::BoxCollider2D>();
-        if (!box || !box->enabled()) continue;
+        if (!tapArea(*go)) continue;
         // Under a popup only the popup's own parts take presses.
         if (popupUp != (layerOf(*go) >= ui::kPopupLayer)) continue;
         if (!inView(rt.camera(), rectOf(*go).centre)) continue;

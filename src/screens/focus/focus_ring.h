@@ -6,7 +6,8 @@
 
 // The keyboard and controller focus: a ring round one of the things the
 // screen in view (or the popup over it) offers to press: buttons, world
-// tiles, open level tiles, the banner, the dot studio's style tiles. Tab and
+// tiles, open level tiles, the banner, the dot studio's style tiles, the
+// disc demo's discs (by their place on the grid, as the arrows go). Tab and
 // Shift+Tab go through them in reading order, the arrows (and a controller's
 // d-pad or stick) to the nearest one that way; Enter or A presses the one in
 // the ring as a tap would, and B is the back key. The ring shows from the

@@ -1,5 +1,7 @@
 #include "screens/input/input_manager.h"
 
+#include "discdemo/flow/gameplay_manager.h"
+#include "discdemo/flow/spindra_demo_tutorial.h"
 #include "engine/errors.h"
 #include "progress/pref.h"
 #include "progress/save_level_information.h"
@@ -75,6 +77,11 @@ void InputManager::pressFocused(engine::GameObject& target) {
         if (target.name == "ResetDotStudio") return studio->resetDotStudio();
     }
     route(target);
+    // On the disc demo a tap is read by its controller (discs, continue,
+    // store) and then by the tutorial, in that order each frame: a press is
+    // handed to them the same way.
+    if (auto* discs = runtime().findObjectOfType<GameplayManager>()) discs->pressFocused(target);
+    if (auto* tutorial = runtime().findObjectOfType<SpindraDemoTutorial>()) tutorial->tap(target);
 }
 
 void InputManager::playClick() {

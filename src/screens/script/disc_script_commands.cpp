@@ -1,14 +1,16 @@
 // Scripted-session words for the disc demo: `disc-level N` sets the index
 // the next visit of "SpindraDemo" shows (-1 tutorial, 3 the prompt),
 // `disc-solve` runs the board's own solve, and the `discs` section of a dump
-// holds each disc of the screen (name, cell, actualRotaion, initialRotaion,
-// pieColor, whether DiscSolved) and the demo's levelIndex, discardInput,
-// move count and whether the board is solved (null on other screens).
+// holds each disc of the screen (name, cell, its row and column on the
+// board's grid, actualRotaion, initialRotaion, pieColor, whether
+// DiscSolved) and the demo's levelIndex, discardInput, move count and
+// whether the board is solved (null on other screens).
 #include <stdexcept>
 #include <string>
 
 #include "discdemo/board/brain.h"
 #include "discdemo/board/disc_manager.h"
+#include "discdemo/board/grid_creator.h"
 #include "discdemo/flow/gameplay_manager.h"
 #include "discdemo/levels/level_config.h"
 #include "engine/runtime.h"
@@ -60,18 +62,24 @@ engine::ScriptCommandRegistration discSolve("disc-solve", [](engine::Runtime& rt
 
 engine::ScriptSectionRegistration discs("discs", [](engine::Runtime& rt) -> nlohmann::json {
     if (Scene::CURRENT_SCENE != Scene::SPINDRA_DEMO) return nullptr;
+    engine::GameObject* creator = rt.findWithTag("Creator");
+    auto* grid = creator ? creator->getComponent<GridCreator>() : nullptr;
+    const int columns = grid ? grid->columnCount : 0;
     nlohmann::json list = nlohmann::json::array();
     for (engine::GameObject* go : rt.findAllWithTag("Disc")) {
         auto* disc = go->getComponent<DiscManager>();
         if (!disc) continue;
+        const nlohmann::json cell = cellOf(go->name);
+        const bool placed = cell.is_number() && columns > 0;
         list.push_back({{"name", go->name},
-                        {"cell", cellOf(go->name)},
+                        {"cell", cell},
+                        {"row", placed ? nlohmann::json(cell.get<int>() / columns) : nlohmann::json(nullptr)},
+                        {"column", placed ? nlohmann::json(cell.get<int>() % columns) : nlohmann::json(nullptr)},
                         {"actualRotaion", disc->actualRotaion},
                         {"initialRotaion", disc->initialRotaion},
                         {"pieColor", disc->pieColor},
                         {"solved", disc->DiscSolved()}});
     }
-    engine::GameObject* creator = rt.findWithTag("Creator");
     auto* flow = creator ? creator->getComponent<GameplayManager>() : nullptr;
     Brain* brain = flow ? flow->brain() : nullptr;
     return {{"levelIndex", GameplayManager::levelIndex},

@@ -12,6 +12,7 @@
 #include "discdemo/flow/spindra_demo_tutorial.h"
 #include "engine/runtime.h"
 #include "scene/provider.h"
+#include "scene/tags.h"
 #include "screens/spindra_demo/disc_palette.h"
 #include "screens/spindra_demo/tap_hint.h"
 #include "screens/ui/ui_kit.h"
@@ -38,7 +39,7 @@ engine::SpriteRenderer& sprite(GameObject& go, const char* name, engine::Vec2 si
 }
 
 engine::TemplateRegistration disc("Disc", [](GameObject& root) {
-    root.tag = "Disc";
+    root.tag = Tags::DISC;
     sprite(root, "DiscPlate", {kDiscUnits, kDiscUnits}, kPlateOrder);
     root.addComponent<NightTint>(disc_palette::kPlateDay, disc_palette::kPlateNight);
     root.addComponent<engine::CircleCollider2D>()->radius = kDiscUnits / 2;
