@@ -80,11 +80,36 @@ RandomBoard randomBoard(std::mt19937& random) {
     return board;
 }
 
+// The oracle asked from the first state on, the search held to the first
+// path however long that takes.
 puzzle::SearchLimits oracleFromTheStart() {
     puzzle::SearchLimits limits;
     limits.checks = puzzle::PruningChecks::all();
     limits.oracleAfterNodes = 0;
+    limits.keepFirstPath = true;
     return limits;
+}
+
+// Whether `path` starts at `start` and steps between neighbours through
+// every open cell exactly once.
+bool isCoveringPath(int rows, int columns, int start, const std::vector<int>& blocked, const std::vector<int>& path) {
+    std::vector<char> left(rows * columns, 1);
+    int open = rows * columns;
+    for (int b : blocked) {
+        open -= left[b];
+        left[b] = 0;
+    }
+    if (path.empty() || path.front() != start || static_cast<int>(path.size()) != open) return false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const int c = path[i];
+        if (c < 0 || c >= rows * columns || !left[c]) return false;
+        left[c] = 0;
+        if (i == 0) continue;
+        const int p = path[i - 1];
+        const bool besides = p / columns == c / columns && (p - c == 1 || c - p == 1);
+        if (!besides && p - c != columns && c - p != columns) return false;
+    }
+    return true;
 }
 
 // The fast search against the plain one over many small random boards,
@@ -147,9 +172,89 @@ TEST(CoveringPathSearch, TheOracleKeepsTheFirstPathOnLargerBoards) {
             puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked, oracleFromTheStart());
         ASSERT_EQ(actual.outcome, expected.outcome) << "case " << i;
         ASSERT_EQ(actual.path, expected.path) << "case " << i;
+        // Allowed to settle for the oracle's path: still a covering path,
+        // and the first one whenever it says so.
+        puzzle::SearchLimits settling = oracleFromTheStart();
+        settling.keepFirstPath = false;
+        const puzzle::SearchResult settled = puzzle::searchCoveringPath(b.rows, b.columns, b.start, b.blocked, settling);
+        ASSERT_EQ(settled.outcome, expected.outcome) << "case " << i;
+        if (settled.firstPath) {
+            ASSERT_EQ(settled.path, expected.path) << "case " << i;
+        }
+        if (settled.outcome == puzzle::SearchOutcome::Found) {
+            ASSERT_TRUE(isCoveringPath(b.rows, b.columns, b.start, b.blocked, settled.path)) << "case " << i;
+        }
     }
     EXPECT_GT(compared, 250);
     EXPECT_GT(withPath, 20);
+}
+
+// Hard boards, climbed against earlier forms of the search: the plain
+// depth-first search takes millions of states on them. The search gives a
+// covering path (the same on every run) or none, as the peers do.
+TEST(CoveringPathSearch, HardBoardsGetACoveringPathOrAProofOfNone) {
+    struct Case {
+        int rows, columns, start;
+        std::vector<int> blocked;
+        bool hasPath;
+    };
+    const std::vector<Case> cases = {
+        {16, 15, 150, {87, 89, 104, 137, 148, 167, 188, 201, 204, 212, 215, 230}, true},
+        {12, 12, 54, {27, 75, 98, 108, 122, 134, 143}, true},
+        {15, 14, 200, {0, 8, 9, 26, 56, 142, 177, 205}, true},
+        {16, 15, 41, {2, 3, 62, 66, 69, 78, 79, 88, 93, 96, 113, 115, 119, 124, 125, 156, 160, 170, 178, 179, 189, 191,
+                      204, 223, 231, 236},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows * 1000 + c.start);
+        puzzle::SearchLimits limits;
+        limits.checks = puzzle::PruningChecks::all();
+        const puzzle::SearchResult first = puzzle::searchCoveringPath(c.rows, c.columns, c.start, c.blocked, limits);
+        const puzzle::SearchResult again = puzzle::searchCoveringPath(c.rows, c.columns, c.start, c.blocked, limits);
+        ASSERT_EQ(first.outcome, c.hasPath ? puzzle::SearchOutcome::Found : puzzle::SearchOutcome::NoPath);
+        EXPECT_EQ(first.path, again.path);
+        EXPECT_EQ(first.nodes, again.nodes);
+        if (c.hasPath) {
+            EXPECT_TRUE(isCoveringPath(c.rows, c.columns, c.start, c.blocked, first.path));
+        }
+    }
+}
+
+// A question with a work limit answers as the unlimited one does, or not at
+// all: random walks on a nearly open board, asked with a few conflicts.
+TEST(CoveringPathSearch, ALimitedOracleQuestionIsRightOrUnknown) {
+    if (!puzzle::CompletionOracle::available()) GTEST_SKIP() << "built without the SAT solver";
+    const std::vector<int> blocked{12, 40, 41, 77, 95, 130};
+    const puzzle::SearchBoard board(12, 12, 66, blocked);
+    std::mt19937 random(9);
+    int unknown = 0, decided = 0;
+    for (int walkNumber = 0; walkNumber < 40; ++walkNumber) {
+        std::vector<int> walk{board.startBit()};
+        puzzle::BoardBits left = board.open();
+        left.reset(board.startBit());
+        const int length = 2 + static_cast<int>(random() % 40);
+        while (static_cast<int>(walk.size()) < length) {
+            puzzle::BoardBits next = board.neighbours(walk.back(), left);
+            std::vector<int> choices;
+            while (next.any()) choices.push_back(next.popLowest());
+            if (choices.empty()) break;
+            walk.push_back(choices[random() % choices.size()]);
+            left.reset(walk.back());
+        }
+        puzzle::CompletionOracle limited(board), unlimited(board);
+        const auto expected = unlimited.completes(walk);
+        ASSERT_NE(expected, puzzle::CompletionOracle::Answer::Unknown);
+        const auto answer = limited.completes(walk, 20);
+        if (answer == puzzle::CompletionOracle::Answer::Unknown) {
+            ++unknown;
+            continue;
+        }
+        ++decided;
+        ASSERT_EQ(answer, expected) << "walk " << walkNumber;
+    }
+    EXPECT_GT(unknown, 0);
+    EXPECT_GT(decided, 0);
 }
 
 TEST(CoveringPathSearch, CountsAgreeWithThePlainSearch) {

@@ -182,6 +182,7 @@ VerifyResult verifyCatalogue(const CatalogueTexts& texts, const VerifyOptions& o
             puzzle::SearchLimits limits;
             limits.maxNodes = 20'000'000;
             limits.checks = puzzle::PruningChecks::all();
+            limits.keepFirstPath = true;  // the stored solutions of worlds 0-3 are first paths
             const puzzle::SearchResult found =
                 puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked, limits);
             report.searchMillis.push_back(

@@ -72,7 +72,9 @@ void BrainOfGame::FindPathUsingGraph(int currentNode) {
         return;
     }
     // A fresh board: the shared search returns the same first path as the
-    // plain walk (same candidate order), without its exponential cost.
+    // plain walk (same candidate order), without its exponential cost, on
+    // every board whose first path it finds within its bound (every level
+    // of the catalogue); past that, another covering path.
     auto found = puzzle::findCoveringPath(noOfRows, noOfColumns, currentNode, blockedTilesIndexes);
     if (!found || int(found->size()) != numOfSteps) {
         path.clear();

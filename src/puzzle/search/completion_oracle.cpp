@@ -3,6 +3,7 @@
 #ifndef TESSALINE_WITHOUT_SAT_SOLVER
 #include <cadical.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -14,8 +15,20 @@ constexpr int kBits = BoardBits::kWords * 64;
 constexpr int kLongestStrongCut = 16;
 }  // namespace
 
+// Counts the clauses the solver learns: one per conflict, the measure of its
+// work that the search's limits are set in (it does not depend on the clock).
+struct ConflictCounter : CaDiCaL::Learner {
+    std::uint64_t learnt = 0;
+    bool learning(int) override {
+        ++learnt;
+        return false;  // the clause itself is not wanted
+    }
+    void learn(int) override {}
+};
+
 struct CompletionOracle::Model {
     CaDiCaL::Solver solver;
+    ConflictCounter conflicts;
     std::array<int, kBits> right{};  // edge to bit + 1, 0: none
     std::array<int, kBits> down{};   // edge to bit + 16, 0: none
     std::array<int, kBits> end{};    // "the path ends on this cell", 0: it cannot
@@ -45,6 +58,7 @@ CompletionOracle::CompletionOracle(const SearchBoard& board) : board_(board), mo
     // A clause the solver finds false at once (a cut or an excluded path with
     // only forced edges) just means "no more paths": nothing to print.
     m.solver.set("quiet", 1);
+    m.solver.connect_learner(&m.conflicts);
     m.edgeCells.push_back({-1, -1});
     const BoardBits open = board.open();
     const int start = board.startBit();
@@ -95,6 +109,14 @@ CompletionOracle::CompletionOracle(const SearchBoard& board) : board_(board), mo
             }
         }
     }
+    // No 2 x 2 square of open cells is a cycle of the path: not all four of
+    // its edges.
+    for (BoardBits cells = open; cells.any();) {
+        const int a = cells.popLowest();
+        const int b = a + 1, c = a + BoardBits::kStride, d = c + 1;
+        if (d < kBits && open.test(b) && open.test(c) && open.test(d))
+            m.clause({-m.right[a], -m.down[a], -m.down[b], -m.right[c]});
+    }
     // Exactly one last cell: at least one, and at most one by a sequential counter.
     m.clause(ends);
     int previous = 0;
@@ -115,15 +137,23 @@ int CompletionOracle::edgeVariable(int a, int b) const {
     return b == a + 1 ? model_->right[a] : model_->down[a];
 }
 
-bool CompletionOracle::solveWithCuts(std::span<const int> assumptions) {
+CompletionOracle::Answer CompletionOracle::solveWithCuts(std::span<const int> assumptions,
+                                                         std::uint64_t maxConflicts) {
     Model& m = *model_;
-    if (m.empty) return false;
+    if (m.empty) return Answer::Fails;
     const BoardBits open = board_.open();
     const int start = board_.startBit();
+    const std::uint64_t limit = maxConflicts ? m.conflicts.learnt + maxConflicts : 0;
     for (;;) {
+        if (limit) {
+            if (m.conflicts.learnt >= limit) return Answer::Unknown;
+            m.solver.limit("conflicts", static_cast<int>(std::min<std::uint64_t>(limit - m.conflicts.learnt, 1u << 30)));
+        }
         ++calls_;
         for (int l : assumptions) m.solver.assume(l);
-        if (m.solver.solve() != 10) return false;
+        const int status = m.solver.solve();
+        if (status == 0) return Answer::Unknown;
+        if (status != 10) return Answer::Fails;
         // The chosen edges: the start's component is a path, the rest cycles.
         std::array<std::array<int, 2>, kBits> next{};
         for (int v = 1; v < static_cast<int>(m.edgeCells.size()); ++v) {
@@ -147,7 +177,7 @@ bool CompletionOracle::solveWithCuts(std::span<const int> assumptions) {
             }
         };
         const BoardBits path = component(start, &witness_);
-        if (path == open) return true;
+        if (path == open) return Answer::Completes;
         // Every covering path leaves each set of cells without the start by
         // at least one edge, and by two unless it ends inside.
         auto cut = [&](const BoardBits& cells) {
@@ -181,27 +211,29 @@ bool CompletionOracle::solveWithCuts(std::span<const int> assumptions) {
             left = left & ~cycle;
         }
         if (cycles > 1) cut(rest);
-        if (m.empty) return false;
+        if (m.empty) return Answer::Fails;
     }
 }
 
-bool CompletionOracle::completes(std::span<const int> walk) {
+CompletionOracle::Answer CompletionOracle::completes(std::span<const int> walk, std::uint64_t maxConflicts) {
     if (static_cast<int>(walk.size()) == board_.openCount()) {
         witness_.assign(walk.begin(), walk.end());
-        return true;
+        return Answer::Completes;
     }
-    if (model_->empty) return false;
+    if (model_->empty) return Answer::Fails;
     std::vector<int> assumptions;
     assumptions.reserve(walk.size());
     for (std::size_t i = 1; i < walk.size(); ++i) assumptions.push_back(edgeVariable(walk[i - 1], walk[i]));
-    return solveWithCuts(assumptions);
+    return solveWithCuts(assumptions, maxConflicts);
 }
+
+std::uint64_t CompletionOracle::conflicts() const { return model_->conflicts.learnt; }
 
 std::uint64_t CompletionOracle::countUpTo(std::uint64_t cap) {
     if (board_.openCount() == 1) return cap > 0 ? 1 : 0;
     if (model_->empty) return 0;
     std::uint64_t found = 0;
-    while (found < cap && solveWithCuts({})) {
+    while (found < cap && solveWithCuts({}, 0) == Answer::Completes) {
         ++found;
         // The path's edges fix it, so leaving one of them out excludes just it.
         std::vector<int> exclude;
@@ -222,12 +254,12 @@ struct CompletionOracle::Model {};
 bool CompletionOracle::available() { return false; }
 CompletionOracle::CompletionOracle(const SearchBoard& board) : board_(board) {}
 CompletionOracle::~CompletionOracle() = default;
-bool CompletionOracle::completes(std::span<const int>) {
-    witness_.clear();
-    return true;
-}
+CompletionOracle::Answer CompletionOracle::completes(std::span<const int>, std::uint64_t) { return Answer::Unknown; }
 std::uint64_t CompletionOracle::countUpTo(std::uint64_t) { return 0; }
-bool CompletionOracle::solveWithCuts(std::span<const int>) { return true; }
+std::uint64_t CompletionOracle::conflicts() const { return 0; }
+CompletionOracle::Answer CompletionOracle::solveWithCuts(std::span<const int>, std::uint64_t) {
+    return Answer::Unknown;
+}
 int CompletionOracle::edgeVariable(int, int) const { return 0; }
 
 }  // namespace puzzle

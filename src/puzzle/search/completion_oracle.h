@@ -12,14 +12,21 @@ namespace puzzle {
 // walk, by a SAT model of the board: one variable per edge between open
 // cells, one per cell for "the path ends here", degree constraints per cell,
 // and connectivity cuts added only when a model splits into a path and
-// cycles. The search asks it about states whose subtrees stay expensive, so
-// it only enters states that can complete; it never decides which path comes
-// first. Also lists distinct covering paths, for bounded counting.
+// cycles. The search asks it about walks whose subtrees stay expensive, and
+// gives each question a work limit; it never decides which path comes
+// first, that is the search's order. Also lists distinct covering paths, for
+// bounded counting.
 class CompletionOracle {
 public:
-    // False in a build without the SAT solver (the browser's): there
-    // completes() is always true, which keeps every search exact but
-    // without its worst-case bound, and countUpTo() is not to be used.
+    enum class Answer {
+        Completes,  // witness() holds a covering path that begins with the walk
+        Fails,      // no covering path begins with it
+        Unknown,    // the work limit ran out first
+    };
+
+    // False in a build without the SAT solver: there every question is
+    // answered Unknown, which keeps every search exact but without its
+    // worst-case bound, and countUpTo() is not to be used.
     static bool available();
 
     explicit CompletionOracle(const SearchBoard& board);
@@ -28,9 +35,10 @@ public:
     CompletionOracle& operator=(const CompletionOracle&) = delete;
 
     // Whether some covering path starts with `walk` (board bits, the start
-    // cell first, each a neighbour of the one before). When true, witness()
-    // holds such a path.
-    bool completes(std::span<const int> walk);
+    // cell first, each a neighbour of the one before), within `maxConflicts`
+    // of the solver's conflicts (0: no limit).
+    Answer completes(std::span<const int> walk, std::uint64_t maxConflicts = 0);
+
     const std::vector<int>& witness() const { return witness_; }
 
     // Distinct covering paths from the start, up to cap (each found path is
@@ -38,13 +46,16 @@ public:
     // completes(); meant for an oracle of its own.
     std::uint64_t countUpTo(std::uint64_t cap);
 
+    // The work done so far: SAT solves (cut rounds included) and conflicts.
     std::uint64_t calls() const { return calls_; }
+    std::uint64_t conflicts() const;
 
 private:
     struct Model;
-    // Solves under the current assumptions, adding cuts until the model is
-    // one covering path (true, witness_ set) or unsatisfiable (false).
-    bool solveWithCuts(std::span<const int> assumptions);
+    // Solves under the assumptions, adding cuts until the model is one
+    // covering path (Completes, witness_ set), unsatisfiable (Fails), or the
+    // conflict limit is reached (Unknown).
+    Answer solveWithCuts(std::span<const int> assumptions, std::uint64_t maxConflicts);
     int edgeVariable(int a, int b) const;
 
     const SearchBoard& board_;

@@ -12,6 +12,22 @@ namespace puzzle {
 
 namespace {
 
+// The oracle's work in search states, as measured on hard 16 x 15 boards:
+// a conflict costs about as much time as a few states, and each solve
+// call a fixed amount on top.
+constexpr std::uint64_t kStatesPerConflict = 4;
+constexpr std::uint64_t kStatesPerSolve = 20;
+// The least work a question may have, in states.
+constexpr std::uint64_t kFewestStatesPerQuestion = 200;
+// How long the search looks for the first path in the search's order once
+// the oracle has found some covering path: this many states of work, plus
+// half what finding that path cost; then it returns the oracle's path.
+constexpr std::uint64_t kFirstPathWork = 1000;
+constexpr std::uint64_t kFirstPathWorkPerPathWork = 2;  // divides the path's cost
+
+// What a search with the oracle check does next, after asking about a child.
+enum class Step { Enter, Skip, Unwind, Settled };
+
 class SearchRun {
 public:
     SearchRun(const SearchBoard& board, const SearchLimits& limits) : board_(board), limits_(limits) {}
@@ -19,12 +35,17 @@ public:
     bool gaveUp() const { return gaveUp_; }
     std::uint64_t nodes() const { return nodes_; }
     std::uint64_t oracleSolves() const { return oracle_ ? oracle_->calls() : 0; }
+    std::uint64_t oracleConflicts() const { return oracle_ ? oracle_->conflicts() : 0; }
+    std::uint64_t work() const { return nodes_ + oracleCost(); }
+    // True when the oracle decided the search: answer() then holds the path,
+    // or nothing when there is none.
+    bool settled() const { return settled_; }
+    const std::vector<int>& answer() const { return witness_; }
 
     // Depth-first from head; on success `path` holds the walk, start first.
     bool extend(int head, const BoardBits& unvisited, std::vector<int>& path) {
         ++nodes_;
         path.push_back(head);
-        if (agreed_ + 1 == path.size() && agreed_ < witness_.size() && witness_[agreed_] == head) ++agreed_;
         if (unvisited.none()) return true;
         if (!memo_.find(head, unvisited) && enter(head, unvisited)) {
             BoardBits next = board_.neighbours(head, unvisited);
@@ -32,14 +53,18 @@ public:
                 const int cell = next.popLowest();
                 BoardBits rest = unvisited;
                 rest.reset(cell);
-                if (askOracle() && !childCompletes(path, cell, rest)) continue;
+                if (questionDue()) {
+                    const Step step = ask(path, cell, rest);
+                    if (step == Step::Skip) continue;
+                    if (step != Step::Enter) break;
+                }
                 if (extend(cell, rest, path)) return true;
-                if (gaveUp_) break;
+                if (gaveUp_ || settled_ || unwindTo_ < path.size()) break;
+                unwindTo_ = kNoUnwind;  // backed out to here: go on with the next child
             }
-            if (!gaveUp_) memo_.store(head, unvisited, 0);
+            if (!gaveUp_ && !settled_) memo_.store(head, unvisited, 0);
         }
         path.pop_back();
-        agreed_ = std::min(agreed_, path.size());
         return false;
     }
 
@@ -62,33 +87,79 @@ public:
     }
 
 private:
-    bool askOracle() const { return limits_.checks.oracle && nodes_ > limits_.oracleAfterNodes; }
+    static constexpr std::size_t kNoUnwind = ~std::size_t{0};
 
-    // Whether a covering path runs through `cell` after `path`: known when
-    // the oracle's last witness does; else the cheap checks, the matching
-    // check, and then the oracle. Failures go to the memo.
-    bool childCompletes(std::vector<int>& path, int cell, const BoardBits& rest) {
-        if (rest.none()) return true;
-        if (agreed_ == path.size() && agreed_ < witness_.size() && witness_[agreed_] == cell) return true;
-        if (memo_.find(cell, rest)) return false;
-        const int remaining = rest.count();
-        const bool endEven = (remaining % 2 == 0) ? board_.isEven(cell) : !board_.isEven(cell);
-        if (!mayComplete(board_, cell, rest, limits_.checks) ||
-            (remaining > 2 && !degreeMatchingFits(board_, cell, rest, endEven))) {
-            memo_.store(cell, rest, 0);
-            return false;
-        }
+    std::uint64_t oracleCost() const {
+        return oracle_ ? oracle_->conflicts() * kStatesPerConflict + oracle_->calls() * kStatesPerSolve : 0;
+    }
+    // The search alone has its first states. Then the oracle is asked
+    // whether the board has a covering path at all; after that the search
+    // and the oracle take turns, each spending about as much as the other
+    // has, until the first path's work runs out.
+    bool questionDue() const {
+        if (!limits_.checks.oracle || !CompletionOracle::available()) return false;
+        if (witness_.empty()) return nodes_ >= limits_.oracleAfterNodes;
+        if (!limits_.keepFirstPath && work() >= settleAt_) return true;
+        return nodes_ - turnsFrom_.nodes >= oracleCost() - turnsFrom_.oracle;
+    }
+
+    Step ask(std::vector<int>& path, int cell, const BoardBits& rest) {
+        using Answer = CompletionOracle::Answer;
         if (!oracle_) oracle_ = std::make_unique<CompletionOracle>(board_);
-        path.push_back(cell);
-        const bool completes = oracle_->completes(path);
-        path.pop_back();
-        if (!completes) {
-            memo_.store(cell, rest, 0);
-            return false;
+        if (witness_.empty()) {
+            // Whether the board has a covering path at all, however long
+            // that takes: a "no" ends the search.
+            const std::uint64_t before = work();
+            if (oracle_->completes(std::span(path).first(1)) == Answer::Fails) {
+                settled_ = true;
+                return Step::Settled;
+            }
+            witness_ = oracle_->witness();
+            settleAt_ = work() + kFirstPathWork + (work() - before) / kFirstPathWorkPerPathWork;
+            turnsFrom_ = {nodes_, oracleCost()};
+            return Step::Enter;
         }
-        witness_ = oracle_->witness();
-        agreed_ = path.size();
-        return true;
+        if (!limits_.keepFirstPath && work() >= settleAt_) {
+            settled_ = true;  // the oracle's path stands
+            return Step::Settled;
+        }
+        std::size_t shared = 0;
+        while (shared < path.size() && shared < witness_.size() && witness_[shared] == path[shared]) ++shared;
+        // Following the oracle's last path: this child completes.
+        if (shared == path.size() && cell == witness_[shared]) return Step::Enter;
+        // The question may spend what the search has spent beyond the
+        // oracle, and no more than is left of the first path's work.
+        const std::uint64_t searched = nodes_ - turnsFrom_.nodes, asked = oracleCost() - turnsFrom_.oracle;
+        std::uint64_t allowance = std::max(searched - std::min(searched, asked), kFewestStatesPerQuestion);
+        // The same walk again after an unknown answer: twice the work, so
+        // that few restarts of the solver are lost.
+        const std::span<const int> walk = std::span(path).first(shared == path.size() ? shared : shared + 1);
+        if (std::equal(walk.begin(), walk.end(), unknown_.begin(), unknown_.end()) && shared < path.size())
+            allowance = std::max(allowance, 2 * unknownAllowance_);
+        if (!limits_.keepFirstPath) allowance = std::min(allowance, settleAt_ - work());
+        const std::uint64_t maxConflicts = std::max<std::uint64_t>(1, allowance / kStatesPerConflict);
+        Answer answer;
+        if (shared == path.size()) {
+            // On the oracle's path, about to try a child below its next cell.
+            path.push_back(cell);
+            answer = oracle_->completes(path, maxConflicts);
+            path.pop_back();
+            if (answer == Answer::Fails) memo_.store(cell, rest, 0);
+        } else {
+            // Off the oracle's path since path[shared]: whether that walk
+            // completes at all. The search has been below it for a while.
+            answer = oracle_->completes(std::span(path).first(shared + 1), maxConflicts);
+            if (answer == Answer::Fails) unwindTo_ = shared;
+        }
+        if (answer == Answer::Unknown && shared < path.size()) {
+            unknown_.assign(walk.begin(), walk.end());
+            unknownAllowance_ = allowance;
+        } else {
+            unknown_.clear();
+        }
+        if (answer == Answer::Completes) witness_ = oracle_->witness();
+        if (answer != Answer::Fails) return Step::Enter;
+        return shared == path.size() ? Step::Skip : Step::Unwind;
     }
 
     // Whether to search below this state: within the node limit and not
@@ -108,11 +179,22 @@ private:
     StateMemo memo_;
     std::uint64_t nodes_ = 0;
     bool gaveUp_ = false;
+    bool settled_ = false;
+    // While the search backs out of a walk the oracle found no path
+    // through: the length of the walk to resume at.
+    std::size_t unwindTo_ = kNoUnwind;
     std::unique_ptr<CompletionOracle> oracle_;
-    // The oracle's last covering path, and how many cells of the current
-    // walk it shares from the start.
+    // The oracle's last covering path (the answer, once settled).
     std::vector<int> witness_;
-    std::size_t agreed_ = 0;
+    // The work at which the search stops looking for the first path.
+    std::uint64_t settleAt_ = 0;
+    // The last walk the oracle could not decide, and the work it had.
+    std::vector<int> unknown_;
+    std::uint64_t unknownAllowance_ = 0;
+    // The search's states and the oracle's cost when the turns began.
+    struct {
+        std::uint64_t nodes = 0, oracle = 0;
+    } turnsFrom_;
 };
 
 BoardBits unvisitedAtStart(const SearchBoard& board) {
@@ -131,9 +213,16 @@ SearchResult searchCoveringPath(int rows, int columns, int start, std::span<cons
     SearchRun run(board, limits);
     std::vector<int> bits;
     bits.reserve(board.openCount());
-    const bool found = run.extend(board.startBit(), unvisitedAtStart(board), bits);
+    bool found = run.extend(board.startBit(), unvisitedAtStart(board), bits);
+    if (run.settled()) {
+        bits = run.answer();
+        found = !bits.empty();
+        result.firstPath = !found;
+    }
     result.nodes = run.nodes();
     result.oracleSolves = run.oracleSolves();
+    result.oracleConflicts = run.oracleConflicts();
+    result.work = run.work();
     if (found) {
         result.outcome = SearchOutcome::Found;
         result.path.reserve(bits.size());

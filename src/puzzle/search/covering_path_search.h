@@ -20,6 +20,16 @@ namespace puzzle {
 // states that cannot be completed (see PruningChecks) and states that have
 // already failed; neither changes which path comes first.
 //
+// With the oracle check (PruningChecks::oracle) the search runs alone for
+// its first oracleAfterNodes states, which answers nearly every board,
+// the catalogue's all. Then the oracle says whether the board has a
+// covering path at all (a "no" is a proof), and the search goes on looking
+// for the first path, taking turns with the oracle, which rules out or
+// confirms the walk it is in. That look is bounded: past a fixed amount of
+// work plus twice the cost of the oracle's first answer, the search returns
+// the oracle's covering path instead, unless keepFirstPath is set. That
+// path is still the same on every run (it depends only on the board).
+//
 // Boards: 1 … 16 rows and 1 … 15 columns; cells are row * columns + column.
 // Blocked cells outside the board are ignored and a repeated blocked cell
 // counts once, so the path always covers exactly the board's open cells. An
@@ -32,14 +42,17 @@ enum class SearchOutcome {
     NodeLimit,  // the search gave up at its node limit
 };
 
-// States a search with the oracle check enters before it starts asking the
+// States a search with the oracle check enters before it first asks the
 // oracle: most boards are answered sooner, and cheaper, without it.
-constexpr std::uint64_t kOracleAfterNodes = 4000;
+constexpr std::uint64_t kOracleAfterNodes = 500;
 
 struct SearchLimits {
     std::uint64_t maxNodes = 0;  // 0: no limit
     PruningChecks checks = PruningChecks::standard();
     std::uint64_t oracleAfterNodes = kOracleAfterNodes;  // with checks.oracle only
+    // With checks.oracle: always look for the first path, however long it
+    // takes, instead of settling for the oracle's path.
+    bool keepFirstPath = false;
 };
 
 struct SearchResult {
@@ -47,13 +60,20 @@ struct SearchResult {
     std::vector<int> path;    // cell indices, start cell first, when Found
     std::uint64_t nodes = 0;  // search states entered
     std::uint64_t oracleSolves = 0;  // SAT solves the oracle ran, cuts included
+    std::uint64_t oracleConflicts = 0;
+    // States plus the oracle's work counted in states, as the search weighs
+    // the two against each other.
+    std::uint64_t work = 0;
+    // False when the oracle's path was returned in place of the first one.
+    bool firstPath = true;
 };
 
 SearchResult searchCoveringPath(int rows, int columns, int start, std::span<const int> blockedCells,
                                 const SearchLimits& limits = {});
 
-// The first covering path (start cell first), or nothing when none exists.
-// Runs every pruning check; the path is the same as with any other checks.
+// A covering path (start cell first), or nothing when none exists. Runs
+// every check: the first path, as with any other checks, on every board
+// whose first path the search finds within its bound (see above).
 std::optional<std::vector<int>> findCoveringPath(int rows, int columns, int start,
                                                  std::span<const int> blockedCells);
 
