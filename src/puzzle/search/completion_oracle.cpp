@@ -53,11 +53,13 @@ struct CompletionOracle::Model {
 
 bool CompletionOracle::available() { return true; }
 
-CompletionOracle::CompletionOracle(const SearchBoard& board) : board_(board), model_(std::make_unique<Model>()) {
+CompletionOracle::CompletionOracle(const SearchBoard& board, Bias bias)
+    : board_(board), model_(std::make_unique<Model>()) {
     Model& m = *model_;
     // A clause the solver finds false at once (a cut or an excluded path with
     // only forced edges) just means "no more paths": nothing to print.
     m.solver.set("quiet", 1);
+    if (bias == Bias::EdgesUnused) m.solver.set("phase", 0);
     m.solver.connect_learner(&m.conflicts);
     m.edgeCells.push_back({-1, -1});
     const BoardBits open = board.open();
@@ -252,7 +254,7 @@ namespace puzzle {
 struct CompletionOracle::Model {};
 
 bool CompletionOracle::available() { return false; }
-CompletionOracle::CompletionOracle(const SearchBoard& board) : board_(board) {}
+CompletionOracle::CompletionOracle(const SearchBoard& board, Bias) : board_(board) {}
 CompletionOracle::~CompletionOracle() = default;
 CompletionOracle::Answer CompletionOracle::completes(std::span<const int>, std::uint64_t) { return Answer::Unknown; }
 std::uint64_t CompletionOracle::countUpTo(std::uint64_t) { return 0; }

@@ -29,7 +29,15 @@ public:
     // worst-case bound, and countUpTo() is not to be used.
     static bool available();
 
-    explicit CompletionOracle(const SearchBoard& board);
+    // How the solver guesses a variable it has not yet decided. Its running
+    // time on one board differs widely between the two, and often in
+    // opposite ways, so a caller may run both and take the first answer.
+    enum class Bias {
+        Default,      // the solver's own choice (true first)
+        EdgesUnused,  // false first: an edge is left out until needed
+    };
+
+    explicit CompletionOracle(const SearchBoard& board, Bias bias = Bias::Default);
     ~CompletionOracle();
     CompletionOracle(const CompletionOracle&) = delete;
     CompletionOracle& operator=(const CompletionOracle&) = delete;

@@ -19,6 +19,10 @@ constexpr std::uint64_t kStatesPerConflict = 4;
 constexpr std::uint64_t kStatesPerSolve = 20;
 // The least work a question may have, in states.
 constexpr std::uint64_t kFewestStatesPerQuestion = 200;
+// While the oracles look for some covering path the search's turns are
+// this many times shorter than theirs: on boards that are hard for the
+// oracles it seldom gets far.
+constexpr std::uint64_t kRootShare = 4;
 // How long the search looks for the first path in the search's order once
 // the oracle has found some covering path: this many states of work, plus
 // half what finding that path cost; then it returns the oracle's path.
@@ -34,8 +38,10 @@ public:
 
     bool gaveUp() const { return gaveUp_; }
     std::uint64_t nodes() const { return nodes_; }
-    std::uint64_t oracleSolves() const { return oracle_ ? oracle_->calls() : 0; }
-    std::uint64_t oracleConflicts() const { return oracle_ ? oracle_->conflicts() : 0; }
+    std::uint64_t oracleSolves() const { return retired_.solves + (oracle_ ? oracle_->calls() : 0) + (spare_ ? spare_->calls() : 0); }
+    std::uint64_t oracleConflicts() const {
+        return retired_.conflicts + (oracle_ ? oracle_->conflicts() : 0) + (spare_ ? spare_->conflicts() : 0);
+    }
     std::uint64_t work() const { return nodes_ + oracleCost(); }
     // True when the oracle decided the search: answer() then holds the path,
     // or nothing when there is none.
@@ -90,32 +96,47 @@ private:
     static constexpr std::size_t kNoUnwind = ~std::size_t{0};
 
     std::uint64_t oracleCost() const {
-        return oracle_ ? oracle_->conflicts() * kStatesPerConflict + oracle_->calls() * kStatesPerSolve : 0;
+        return oracleConflicts() * kStatesPerConflict + oracleSolves() * kStatesPerSolve;
     }
-    // The search alone has its first states. Then the oracle is asked
-    // whether the board has a covering path at all; after that the search
-    // and the oracle take turns, each spending about as much as the other
-    // has, until the first path's work runs out.
+    // The search alone has its first states. Then it takes turns with the
+    // oracles: first, with short turns of its own, while they find out
+    // whether the board has a covering path at all; then at equal cost with
+    // the oracle that answered, on the walk the search is in, until the
+    // first path's work runs out.
     bool questionDue() const {
         if (!limits_.checks.oracle || !CompletionOracle::available()) return false;
-        if (witness_.empty()) return nodes_ >= limits_.oracleAfterNodes;
+        if (witness_.empty()) return nodes_ >= limits_.oracleAfterNodes + oracleCost() / kRootShare;
         if (!limits_.keepFirstPath && work() >= settleAt_) return true;
         return nodes_ - turnsFrom_.nodes >= oracleCost() - turnsFrom_.oracle;
     }
 
     Step ask(std::vector<int>& path, int cell, const BoardBits& rest) {
         using Answer = CompletionOracle::Answer;
-        if (!oracle_) oracle_ = std::make_unique<CompletionOracle>(board_);
         if (witness_.empty()) {
-            // Whether the board has a covering path at all, however long
-            // that takes: a "no" ends the search.
-            const std::uint64_t before = work();
-            if (oracle_->completes(std::span(path).first(1)) == Answer::Fails) {
+            // Whether the board has a covering path at all, asked of two
+            // oracles whose solvers guess differently, in turn: the first
+            // answer stands, and a "no" ends the search.
+            if (!oracle_) {
+                oracle_ = std::make_unique<CompletionOracle>(board_);
+                spare_ = std::make_unique<CompletionOracle>(board_, CompletionOracle::Bias::EdgesUnused);
+            }
+            // Each oracle's turn twice as long as its last: a solver
+            // stopped too often loses much of its progress.
+            if (rootTurns_ % 2 == 0) rootAllowance_ = std::max({2 * rootAllowance_, nodes_, kFewestStatesPerQuestion});
+            ++rootTurns_;
+            const Answer answer = oracle_->completes(std::span(path).first(1), rootAllowance_ / kStatesPerConflict);
+            if (answer == Answer::Unknown) {
+                std::swap(oracle_, spare_);
+                return Step::Enter;
+            }
+            retired_ = {retired_.solves + spare_->calls(), retired_.conflicts + spare_->conflicts()};
+            spare_.reset();
+            if (answer == Answer::Fails) {
                 settled_ = true;
                 return Step::Settled;
             }
             witness_ = oracle_->witness();
-            settleAt_ = work() + kFirstPathWork + (work() - before) / kFirstPathWorkPerPathWork;
+            settleAt_ = work() + kFirstPathWork + oracleCost() / kFirstPathWorkPerPathWork;
             turnsFrom_ = {nodes_, oracleCost()};
             return Step::Enter;
         }
@@ -184,6 +205,15 @@ private:
     // through: the length of the walk to resume at.
     std::size_t unwindTo_ = kNoUnwind;
     std::unique_ptr<CompletionOracle> oracle_;
+    // Until the board is known to have a covering path: the other oracle.
+    std::unique_ptr<CompletionOracle> spare_;
+    // Turns the two have had, and the work of each turn.
+    int rootTurns_ = 0;
+    std::uint64_t rootAllowance_ = 0;
+    // The work of the oracle dropped then.
+    struct {
+        std::uint64_t solves = 0, conflicts = 0;
+    } retired_;
     // The oracle's last covering path (the answer, once settled).
     std::vector<int> witness_;
     // The work at which the search stops looking for the first path.

@@ -22,13 +22,16 @@ namespace puzzle {
 //
 // With the oracle check (PruningChecks::oracle) the search runs alone for
 // its first oracleAfterNodes states, which answers nearly every board,
-// the catalogue's all. Then the oracle says whether the board has a
-// covering path at all (a "no" is a proof), and the search goes on looking
-// for the first path, taking turns with the oracle, which rules out or
-// confirms the walk it is in. That look is bounded: past a fixed amount of
-// work plus twice the cost of the oracle's first answer, the search returns
-// the oracle's covering path instead, unless keepFirstPath is set. That
-// path is still the same on every run (it depends only on the board).
+// the catalogue's all. Then two oracles (SAT solvers that guess
+// differently) find out in turns, between turns of the search, whether the
+// board has a covering path at all: a "no" is a proof. Then the search
+// goes on looking for the first path, taking turns at equal cost with the
+// oracle that answered, which rules out or confirms the walk it is in.
+// Turns are counted in work (states, and the solvers' conflicts), never
+// in time. That look is bounded: past a fixed amount of work plus half the
+// cost of the oracles' first answer, the search returns the oracle's
+// covering path instead, unless keepFirstPath is set. That path, too, is
+// the same on every run.
 //
 // Boards: 1 … 16 rows and 1 … 15 columns; cells are row * columns + column.
 // Blocked cells outside the board are ignored and a repeated blocked cell
