@@ -23,11 +23,15 @@ constexpr std::uint64_t kFewestStatesPerQuestion = 200;
 // this many times shorter than theirs: on boards that are hard for the
 // oracles it seldom gets far.
 constexpr std::uint64_t kRootShare = 4;
+// Each oracle's first turn, in states of work: most boards take a solver
+// a few hundred conflicts, and one stopped early loses much of its work.
+constexpr std::uint64_t kFirstOracleTurn = 2000;
 // How long the search looks for the first path in the search's order once
 // the oracle has found some covering path: this many states of work, plus
-// half what finding that path cost; then it returns the oracle's path.
+// a quarter of what finding that path cost; then it returns the oracle's
+// path.
 constexpr std::uint64_t kFirstPathWork = 1000;
-constexpr std::uint64_t kFirstPathWorkPerPathWork = 2;  // divides the path's cost
+constexpr std::uint64_t kFirstPathWorkPerPathWork = 4;  // divides the path's cost
 
 // What a search with the oracle check does next, after asking about a child.
 enum class Step { Enter, Skip, Unwind, Settled };
@@ -122,7 +126,7 @@ private:
             }
             // Each oracle's turn twice as long as its last: a solver
             // stopped too often loses much of its progress.
-            if (rootTurns_ % 2 == 0) rootAllowance_ = std::max({2 * rootAllowance_, nodes_, kFewestStatesPerQuestion});
+            if (rootTurns_ % 2 == 0) rootAllowance_ = std::max({2 * rootAllowance_, nodes_, kFewestStatesPerQuestion, kFirstOracleTurn});
             ++rootTurns_;
             const Answer answer = oracle_->completes(std::span(path).first(1), rootAllowance_ / kStatesPerConflict);
             if (answer == Answer::Unknown) {

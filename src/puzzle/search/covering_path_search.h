@@ -28,8 +28,8 @@ namespace puzzle {
 // goes on looking for the first path, taking turns at equal cost with the
 // oracle that answered, which rules out or confirms the walk it is in.
 // Turns are counted in work (states, and the solvers' conflicts), never
-// in time. That look is bounded: past a fixed amount of work plus half the
-// cost of the oracles' first answer, the search returns the oracle's
+// in time. That look is bounded: past a fixed amount of work plus a quarter
+// of the cost of the oracles' first answer, the search returns the oracle's
 // covering path instead, unless keepFirstPath is set. That path, too, is
 // the same on every run.
 //
