@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/log.h"
 
 int climbBoardSets();
+int climbBoardsAgainstTheSearch(double seconds);
 int runIdleBoardWindow();
 int runHeadlessHeap();
 void registerWholeCatalogueGeneration();
@@ -25,6 +27,8 @@ bool filterNames(int argc, char** argv, const char* name) {
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     if (argc == 2 && std::strcmp(argv[1], "--climb-boards") == 0) return climbBoardSets();
+    if (argc >= 3 && std::strcmp(argv[1], "--climb-boards") == 0 && std::strcmp(argv[2], "search") == 0)
+        return climbBoardsAgainstTheSearch(argc >= 4 ? std::atof(argv[3]) : 600);
     // Children of the process benchmarks (bench/engine/window_process_bench.cpp).
     if (argc == 2 && std::strcmp(argv[1], "--idle-board-window") == 0) return runIdleBoardWindow();
     if (argc == 2 && std::strcmp(argv[1], "--headless-heap") == 0) return runHeadlessHeap();
