@@ -98,7 +98,7 @@ TEST(GameScriptCommands, SearchLogsWhatTheBoardsSearchFound) {
     engine::script::ScriptRunner runner(h.rt, out, err);
     int code = runner.run(
         "search 16,15,150,87,89,104,137,148,167,188,201,204,212,215,230\n"
-        "expect-log Search 16 x 15: a covering path of 228 cells, 4228 states, 107 SAT solves\n"
+        "expect-log Search 16 x 15: a covering path of 228 cells, 1656 states, 12 SAT solves\n"
         "search 2,2,0,3\n"
         "expect-log Search 2 x 2: no covering path, 1 states, 0 SAT solves\n");
     EXPECT_EQ(code, 0) << err.str() << out.str();
