@@ -145,31 +145,42 @@ TEST_F(Popups, TheWorldCompletedTrophySitsOnItsCardRatedOrNot) {
 }
 
 // Once rated, the card past the last level page has only its title and
-// stars: it is as tall as they need, not a tall card with a blank half.
-TEST_F(Popups, TheRatedLevelSelectCardHugsItsTitleAndStars) {
-    for (int rated : {0, 1}) {
-        h.prefs().setInt("RateStatus", rated);
-        engine::GameObject& p = open("RateLevelSelectPopup", {22.5f, -0.75f, 0});
-        h.seconds(0.4f);
-        const Span card = spanOf(*p.findChild("RateCard"));
-        float lowest = card.top, highest = card.bottom;
-        for (engine::GameObject* part : h.rt.allObjects()) {
-            bool inside = false;
-            for (engine::GameObject* o = part->parent(); o; o = o->parent()) inside = inside || o == &p;
-            if (!inside || !part->activeInHierarchy() || part->name == "CardEdge" || part->name == "RateCard") continue;
-            if (!part->getComponent<engine::TextRenderer>() && !part->getComponent<engine::SpriteRenderer>()) continue;
-            const Span s = spanOf(*part);
-            EXPECT_GE(s.bottom, card.bottom - 1e-4f) << rated << " " << part->name;
-            EXPECT_LE(s.top, card.top + 1e-4f) << rated << " " << part->name;
-            lowest = std::min(lowest, s.bottom);
-            highest = std::max(highest, s.top);
+// stars, and the full-view prompt only its stars and close cross: each card
+// is as tall as what it shows needs, not a tall card with a blank half.
+TEST_F(Popups, TheRatedRateCardsHugWhatTheyShow) {
+    struct Case {
+        const char* popup;
+        const char* card;
+        engine::Vec3 at;
+    };
+    const Case cases[] = {{"RateLevelSelectPopup", "RateCard", {22.5f, -0.75f, 0}}, {"RatePopup", "Card", {0, 0, 0}}};
+    for (const Case& c : cases)
+        for (int rated : {0, 1}) {
+            h.prefs().setInt("RateStatus", rated);
+            engine::GameObject& p = open(c.popup, c.at);
+            h.seconds(0.4f);
+            const Span card = spanOf(*p.findChild(c.card));
+            float lowest = card.top, highest = card.bottom;
+            for (engine::GameObject* part : h.rt.allObjects()) {
+                bool inside = false;
+                for (engine::GameObject* o = part->parent(); o; o = o->parent()) inside = inside || o == &p;
+                if (!inside || !part->activeInHierarchy() || part->name == "CardEdge" || part->name == c.card ||
+                    part->name == "Blur")
+                    continue;
+                if (!part->getComponent<engine::TextRenderer>() && !part->getComponent<engine::SpriteRenderer>())
+                    continue;
+                const Span s = spanOf(*part);
+                EXPECT_GE(s.bottom, card.bottom - 1e-4f) << c.popup << " " << rated << " " << part->name;
+                EXPECT_LE(s.top, card.top + 1e-4f) << c.popup << " " << rated << " " << part->name;
+                lowest = std::min(lowest, s.bottom);
+                highest = std::max(highest, s.top);
+            }
+            // No more than a generous margin of empty card above or below the parts.
+            EXPECT_LE(card.top - highest, 0.7f) << c.popup << " " << rated;
+            EXPECT_LE(lowest - card.bottom, 0.7f) << c.popup << " " << rated;
+            h.rt.destroy(p);
+            h.frames(1);
         }
-        // No more than a generous margin of empty card above or below the parts.
-        EXPECT_LE(card.top - highest, 0.7f) << rated;
-        EXPECT_LE(lowest - card.bottom, 0.7f) << rated;
-        h.rt.destroy(p);
-        h.frames(1);
-    }
 }
 
 TEST_F(Popups, TheAudioPopupCaptionsFollowTheStoredSwitches) {

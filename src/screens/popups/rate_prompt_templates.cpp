@@ -71,11 +71,17 @@ engine::TemplateRegistration ratePopup(Name::PFB_RATE, [](engine::GameObject& ro
     root.tag = Tags::POPUP;
     root.addComponent<PopupManager>();
     auto& card = popups::card(root, "Card", {5.0f, 5.6f}, {0, 0, 0}, kLayer + 1);  // room for the title at the sides
-    stars(card, 2.05f);
+    auto& starRow = stars(card, 2.05f);
     auto& close = ui::makeButton(root.runtime(), Name::BTN_KILL_PARENT, "", "Close", {2.0f, 2.4f, -0.02f}, {0.36f, 0.36f},
                                  &root, kLayer + 3);
     close.getComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};  // a comfortable target round the small cross
     NightTint::set(close, ui::kMuted, design::kSurfaceNight);
+    // Rated, the card keeps only its stars and the cross, laid out for them.
+    auto* fit = root.addComponent<RatedCardFit>();
+    fit->card = &card;
+    fit->parts = {&starRow};
+    fit->pinnedToTop = {&close};
+    fit->margin = 0.5f;  // the cross's target stays inside the card, clear of the stars
     auto* rate = root.addComponent<RateUs>();
     rate->generateBlur = true;
     rate->blur = engine::Registry::findTemplate("RateBlur");

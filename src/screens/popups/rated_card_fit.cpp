@@ -38,6 +38,9 @@ void RatedCardFit::Awake() {
     setPanelHeight(*panel, height);
     if (engine::GameObject* edge = panel->findChild("CardEdge"))
         setPanelHeight(*edge, edge->transform().rectSize.y + height - oldHeight);
+    // The card keeps its centre, so its top edge moves by half the change.
+    for (const engine::ObjectRef& ref : pinnedToTop)
+        if (engine::GameObject* pinned = ref.get()) pinned->transform().localPosition.y += (height - oldHeight) / 2;
     float top = height / 2 - margin;
     for (engine::GameObject* part : kept) {
         const float h = heightOf(*part);
