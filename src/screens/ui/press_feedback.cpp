@@ -4,10 +4,17 @@ namespace ui {
 
 void PressFeedback::Awake() { restScale = transform().localScale; }
 
+// Switched on (or made) mid-press, the button was not there when it began.
+// A button's first tick hears no press of that frame: its press was for the
+// objects that were there.
+void PressFeedback::OnEnable() { sawPress_ = false; }
+
 void PressFeedback::Update() {
     engine::Runtime& rt = runtime();
+    if (rt.input().pointerPressedThisFrame()) sawPress_ = true;
+    else if (!rt.input().pointerHeld()) sawPress_ = false;
     bool holding = false;
-    if (rt.input().pointerHeld()) {
+    if (sawPress_ && rt.input().pointerHeld()) {
         engine::Vec3 world = rt.camera().screenToWorld(rt.input().pointerPosition());
         // Only a point over this button can make it the topmost hit, so the
         // scene-wide query runs only then.
