@@ -108,7 +108,7 @@ void BM_GenerateWholeCatalogueOnTwoThreads(benchmark::State& state) {
     const devtools::CatalogueTexts builtIn = devtools::builtInCatalogue();
     int sameWorlds = 0;
     for (auto _ : state) {
-        const devtools::GeneratedCatalogue made = devtools::generateCatalogue({1, 2});
+        const devtools::GeneratedCatalogue made = devtools::generateCatalogue({.seed = 1, .threads = 2, .worlds = {}});
         sameWorlds = 0;
         for (int w = 0; w < devtools::kWorldCount; ++w) {
             bool same = made[w].size() == builtIn.levels[w].size();

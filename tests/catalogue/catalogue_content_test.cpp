@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "devtools/catalogue/catalogue_level.h"
+#include "devtools/catalogue/catalogue_shape.h"
 #include "devtools/catalogue/catalogue_verifier.h"
+#include "devtools/catalogue/effort_curve.h"
+#include "devtools/catalogue/solving_effort.h"
 #include "puzzle/catalogue/level_pool.h"
 #include "puzzle/catalogue/solution_pool.h"
 #include "puzzle/search/covering_path_search.h"
@@ -122,6 +126,41 @@ TEST(CatalogueContent, StoredSolutionsReplayAndMatchTheSearch) {
                                                             level.GetStartingPosition(), level.blockedNodes);
                 ASSERT_EQ(found, solution);
             }
+        }
+    }
+}
+
+// The curve a player feels: effort rises along each world (rank correlation
+// with the level index at least 0.85; 0.75 in world 3, whose larger boards
+// come first), each fifth harder than the one before, no level more than 3
+// times its fifth's median, each run of one board size sorted by effort
+// (fixed levels and those shared with world 1 stand where they must), and
+// each new size's levels no easier than the middle of the size before
+// (its fixed level aside).
+TEST(CatalogueContent, EffortRisesAlongEveryWorld) {
+    const devtools::CatalogueTexts texts = devtools::builtInCatalogue();
+    for (const ShapeRow& row : shapeTable()) {
+        SCOPED_TRACE("world " + std::to_string(row.world));
+        std::vector<double> efforts;
+        for (int i = 0; i < 160; ++i)
+            efforts.push_back(devtools::solvingEffort(
+                devtools::parseCatalogueLevel(texts.levels[row.world][i], texts.solutions[row.world][i])));
+        EXPECT_GE(devtools::rankCorrelationWithIndex(efforts), row.world == 3 ? 0.75 : 0.85);
+        EXPECT_TRUE(devtools::fifthsRise(efforts));
+        EXPECT_LE(devtools::largestRatioToFifthMedian(efforts).ratio, 3.0);
+        double middleBefore = -1;
+        for (const ShapeRow::Run& run : row.runs) {
+            std::vector<double> sorted;
+            for (int i = run.first; i <= run.last; ++i) {
+                const bool stands = devtools::fixedLevelText(row.world, i) ||
+                                    (row.world <= 1 && devtools::sharedWithWorld1(i));
+                if (!stands) sorted.push_back(efforts[i]);
+            }
+            EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << "run from " << run.first;
+            if (!sorted.empty()) EXPECT_GE(sorted.front(), middleBefore) << "run from " << run.first;
+            std::vector<double> all(efforts.begin() + run.first, efforts.begin() + run.last + 1);
+            std::sort(all.begin(), all.end());
+            middleBefore = all.size() % 2 ? all[all.size() / 2] : (all[all.size() / 2 - 1] + all[all.size() / 2]) / 2;
         }
     }
 }

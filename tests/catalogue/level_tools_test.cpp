@@ -11,6 +11,7 @@
 #include "devtools/catalogue/level_difficulty.h"
 #include "devtools/catalogue/level_generator.h"
 #include "devtools/catalogue/random_walk.h"
+#include "devtools/catalogue/solving_effort.h"
 #include "puzzle/search/covering_path_search.h"
 
 namespace {
@@ -115,6 +116,30 @@ TEST(LevelTools, HardestWithinKeepsTheHardestOfTheTightWalks) {
     EXPECT_GT(hard->difficulty.score, plain->difficulty.score);
     EXPECT_LE(hard->solutions, devtools::kSolutionCountCap);
     EXPECT_TRUE(isCoveringWalk(hard->level.solution, 10, 8, 64));
+}
+
+// The alternatives are the other tight walks of the same run, after the
+// level generateLevel keeps, each with its own effort.
+TEST(LevelTools, AlternativesAreTheOtherTightWalksBesideTheKeptLevel) {
+    const devtools::SlotShape shape = devtools::slotShape(4, 10);  // 10 x 8
+    devtools::GeneratorEffort effort{6, 0, 0, 2000};
+    effort.exactCounts = true;
+    effort.tighteningSteps = 3000;
+    effort.hardestWithin = 4;
+    effort.alternativesWithin = devtools::kSolutionCountCap;
+    devtools::RandomSource first(21), second(21);
+    const auto kept = devtools::generateLevel(shape, 16, effort, false, first);
+    const auto choices = devtools::generateLevelChoices(shape, 16, effort, false, second);
+    ASSERT_TRUE(kept);
+    ASSERT_GE(choices.size(), 3u);
+    EXPECT_EQ(choices.front().level.levelText(), kept->level.levelText());
+    std::set<std::string> texts;
+    for (const devtools::GeneratedLevel& c : choices) {
+        EXPECT_TRUE(texts.insert(c.level.levelText()).second) << "repeated " << c.level.levelText();
+        EXPECT_LE(c.solutions, effort.alternativesWithin);
+        EXPECT_TRUE(isCoveringWalk(c.level.solution, 10, 8, 64));
+        EXPECT_EQ(c.effort, devtools::generatorEffort(c.level));
+    }
 }
 
 // The verifier must notice each kind of damage to otherwise good content.

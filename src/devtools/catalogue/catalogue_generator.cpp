@@ -9,14 +9,25 @@
 #include <stdexcept>
 #include <thread>
 
+#include "devtools/catalogue/catalogue_places.h"
 #include "devtools/catalogue/random_source.h"
+#include "devtools/catalogue/world_assembly.h"
 
 namespace devtools {
 
 namespace {
 
 // Extra world-1 levels generated to serve as the levels worlds 0 and 1 share.
-constexpr int kSharedPoolSize = kSharedLevelCount * 2;
+constexpr int kSharedPoolSize = kSharedLevelCount * 4;
+constexpr int kSmallBoardVariants = 4;
+// Job variants from this one on make the shared pool.
+constexpr int kSharedPoolVariant = 100;
+// Job variants from this one on are redraws of places whose levels stood out
+// (too hard for their fifth, or easier than the shape before): up to
+// kRedrawRounds rounds, each with up to kMostRedrawnPlaces places a world.
+constexpr int kRedrawVariant = 1000;
+constexpr int kRedrawRounds = 3;
+constexpr int kMostRedrawnPlaces = 24;
 
 // Longest texts the catalogue holds.
 constexpr std::size_t kLongestLevelText = 120;
@@ -29,80 +40,53 @@ struct Job {
     int variant;
 };
 
-// First level index of the run of equal board shapes that holds levelIndex.
-int segmentStart(int world, int levelIndex) {
-    const SlotShape shape = slotShape(world, levelIndex);
-    int first = levelIndex;
-    while (first > 0) {
-        const SlotShape before = slotShape(world, first - 1);
-        if (before.rows != shape.rows || before.columns != shape.columns || before.minBlocked != shape.minBlocked)
-            break;
-        --first;
-    }
-    return first;
+// Levels generated independently for each place (each with its own seed);
+// with the alternatives each keeps, they are what the effort ordering
+// chooses from. The small boards of worlds 0 … 3 are cheap and need several
+// to reach both ends of their curve; on the large boards the alternatives
+// of one level and the redraws of the places that stand out are enough.
+int variantsPerPlace(int world, int slot) {
+    // World 0's boards of one level each stand between the fixed second
+    // level and the long 8 x 6 run: each must be no easier than the one
+    // before, and the run no easier than the last, so they take many
+    // variants to land just above that.
+    if (world == 0 && slot >= 2 && slot < 5) return 8 * kSmallBoardVariants;
+    return world <= 3 ? kSmallBoardVariants : 1;
 }
 
-// Worlds with several board shapes: their places are filled from a pool of
-// twice as many candidates, picked to make difficulty rise across the shapes
-// and not only within each.
-bool drawsFromPool(int world) { return world == 2 || world == 3 || world == 7; }
+// Fresh levels per place that stands out, per round.
+int redrawsPerPlace(int world) { return world <= 3 ? 8 : 3; }
 
-bool lastOfSegment(int world, int slot) {
-    return slot + 1 == kLevelsPerWorld || segmentStart(world, slot + 1) != segmentStart(world, slot);
-}
-
-// Boards with few blocked cells keep thousands of covering paths whatever
-// the walk, so in worlds 6 and 7 the places take the upper part of their
-// shape's blocked range: from a quarter of the way up in world 6, from
-// half way in world 7.
-int lowestRegularBlocked(int world, const SlotShape& shape) {
-    const int span = shape.maxBlocked - shape.minBlocked + 1;
-    if (world == 7) return shape.minBlocked + span / 2;
-    if (world == 6) return shape.minBlocked + span / 4;
-    return shape.minBlocked;
-}
-
-// Where the places skip the low end, the world must still span the range
-// ends of its shapes that are its own (fewest and most blocked cells, fewest
-// and most open cells): the last place of such a shape takes its fewest
-// blocked cells, and in a world drawn from a pool (where a count can be
-// left out) the place before it takes its most. Nothing for other places.
-std::optional<int> rangeEndFor(int world, int slot) {
-    const SlotShape shape = slotShape(world, slot);
-    if (lowestRegularBlocked(world, shape) == shape.minBlocked) return std::nullopt;
-    const WorldRanges ranges = worldRanges(world);
-    if (lastOfSegment(world, slot)) {
-        if (shape.minBlocked == ranges.minBlocked || shape.cells() - shape.minBlocked == ranges.maxOpen)
-            return shape.minBlocked;
-    } else if (drawsFromPool(world) && lastOfSegment(world, slot + 1)) {
-        if (shape.maxBlocked == ranges.maxBlocked || shape.cells() - shape.maxBlocked == ranges.minOpen)
-            return shape.maxBlocked;
-    }
-    return std::nullopt;
-}
+// A place's own level and its redraws, as against the other variants of a
+// small board's place: they keep the place's own blocked count.
+bool placesOwnJob(const Job& job) { return job.variant == 0 || job.variant >= kRedrawVariant; }
 
 // Blocked counts go round the allowed range (from lowestRegularBlocked up)
 // along each run of equal shapes, so every count of it occurs; the range
 // ends skipped that way stand at their own places (rangeEndFor).
 int blockedCountFor(const Job& job) {
     const SlotShape shape = slotShape(job.world, job.slot);
-    if (job.variant == 0)
+    if (placesOwnJob(job))
         if (const auto end = rangeEndFor(job.world, job.slot)) return *end;
     const int lowest = lowestRegularBlocked(job.world, shape);
     const int span = shape.maxBlocked - lowest + 1;
-    return lowest + (job.slot - segmentStart(job.world, job.slot) + job.variant) % span;
+    const int variant = job.variant >= kRedrawVariant ? 0 : job.variant;
+    return lowest + (job.slot - segmentStart(job.world, job.slot) + variant) % span;
 }
 
 // The places that keep a shape's fewest blocked cells hold the loosest
-// boards of their world: walks tightened 20 times longer, counts told apart
-// up to 1,001 (so that the walk kept has the fewest paths even where every
-// walk has more than the cap of 64), and up to 96 walks, until one has at
-// most 1,000 paths.
+// boards of their world. Tightened as long as the others' walks, their few
+// blocked cells leave thousands of covering paths; tightened until they have
+// fewer than 1,000 (as many as 96 walks of 600,000 moves each), they become
+// walls for a person: Warnsdorff's search runs into tens of thousands of dead
+// ends and more. So they tighten each walk 100,000 moves, try 16, and keep
+// every one as an alternative for the effort ordering, counted up to 1,001.
 GeneratorEffort fewestBlockedEffort(GeneratorEffort effort) {
-    effort.candidates = 8;
-    effort.extraCandidates = 88;
-    effort.tighteningSteps = 600000;
+    effort.candidates = 16;
+    effort.extraCandidates = 0;
+    effort.tighteningSteps = 100000;
     effort.climbCeiling = 1001;
+    effort.alternativesWithin = 1001;
     return effort;
 }
 
@@ -110,26 +94,28 @@ bool withinTextLimits(const CatalogueLevel& level) {
     return level.levelText().size() <= kLongestLevelText && level.solutionText().size() <= kLongestSolutionText;
 }
 
-GeneratedLevel runJob(const Job& job, std::uint64_t seed) {
+std::vector<GeneratedLevel> runJob(const Job& job, std::uint64_t seed) {
     const bool useSearchPath = job.world <= 3;
     if (job.variant == 0) {
         if (auto text = fixedLevelText(job.world, job.slot)) {
             CatalogueLevel level = parseCatalogueLevel(*text, "0");
-            return assessLevel(std::move(level), true, job.world >= 4);
+            return {assessLevel(std::move(level), true, job.world >= 4)};
         }
     }
     const SlotShape shape = slotShape(job.world, job.slot);
     GeneratorEffort effort = effortFor(job.world, job.slot);
-    if (job.variant == 0 && rangeEndFor(job.world, job.slot) == shape.minBlocked) effort = fewestBlockedEffort(effort);
+    if (placesOwnJob(job) && rangeEndFor(job.world, job.slot) == shape.minBlocked) effort = fewestBlockedEffort(effort);
     for (std::uint64_t attempt = 0;; ++attempt) {
         RandomSource random(RandomSource::derive(seed, job.world + 1, job.slot + 1 + 1000 * job.variant, attempt));
-        auto level = generateLevel(shape, blockedCountFor(job), effort, useSearchPath, random);
-        if (level && withinTextLimits(level->level)) return *level;
+        std::vector<GeneratedLevel> choices =
+            generateLevelChoices(shape, blockedCountFor(job), effort, useSearchPath, random);
+        std::erase_if(choices, [](const GeneratedLevel& level) { return !withinTextLimits(level.level); });
+        if (!choices.empty()) return choices;
     }
 }
 
-std::vector<GeneratedLevel> runJobs(const std::vector<Job>& jobs, const CatalogueGeneration& generation) {
-    std::vector<std::optional<GeneratedLevel>> done(jobs.size());
+std::vector<std::vector<GeneratedLevel>> runJobs(const std::vector<Job>& jobs, const CatalogueGeneration& generation) {
+    std::vector<std::vector<GeneratedLevel>> done(jobs.size());
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) done[i] = runJob(jobs[i], generation.seed);
@@ -138,82 +124,7 @@ std::vector<GeneratedLevel> runJobs(const std::vector<Job>& jobs, const Catalogu
     for (int t = 1; t < std::max(1, generation.threads); ++t) threads.emplace_back(worker);
     worker();
     for (std::thread& t : threads) t.join();
-    std::vector<GeneratedLevel> levels;
-    levels.reserve(jobs.size());
-    for (auto& level : done) levels.push_back(std::move(*level));
-    return levels;
-}
-
-bool easierThan(const GeneratedLevel& a, const GeneratedLevel& b) {
-    if (a.difficulty.score != b.difficulty.score) return a.difficulty.score < b.difficulty.score;
-    if (a.solutions != b.solutions) return a.solutions > b.solutions;
-    return a.level.levelText() < b.level.levelText();
-}
-
-double scoreOf(const GeneratedLevel& level) { return level.difficulty.score; }
-
-// Takes the candidate of `pool` whose difficulty lies closest to target.
-GeneratedLevel takeClosest(std::vector<GeneratedLevel>& pool, double target) {
-    auto closest = std::min_element(pool.begin(), pool.end(), [&](const GeneratedLevel& a, const GeneratedLevel& b) {
-        return std::abs(scoreOf(a) - target) < std::abs(scoreOf(b) - target);
-    });
-    GeneratedLevel taken = std::move(*closest);
-    pool.erase(closest);
-    return taken;
-}
-
-// Builds one world from its candidates (per place; several per place when
-// the world draws from a pool): fixed levels stay at their place, and each
-// run of equal board shapes is ordered by rising difficulty.
-GeneratedWorld assembleWorld(int world, std::vector<std::vector<GeneratedLevel>>& candidates) {
-    GeneratedWorld levels(kLevelsPerWorld);
-    // Difficulty the place would have if the whole world's candidates were
-    // spread evenly over it.
-    std::vector<double> all;
-    for (const auto& place : candidates)
-        for (const GeneratedLevel& c : place) all.push_back(scoreOf(c));
-    std::sort(all.begin(), all.end());
-
-    int i = 0;
-    while (i < kLevelsPerWorld) {
-        int end = i + 1;
-        while (end < kLevelsPerWorld && segmentStart(world, end) == i) ++end;
-        int from = i;
-        while (from < end && fixedLevelText(world, from)) {
-            levels[from] = std::move(candidates[from].front());
-            ++from;
-        }
-        std::vector<GeneratedLevel> pool;
-        for (int slot = from; slot < end; ++slot)
-            for (std::size_t k = rangeEndFor(world, slot) ? 1 : 0; k < candidates[slot].size(); ++k)
-                pool.push_back(std::move(candidates[slot][k]));
-        std::size_t taken = 0;
-        for (int slot = from; slot < end; ++slot) {
-            // A place that keeps a range end keeps its own candidate.
-            if (rangeEndFor(world, slot)) {
-                levels[slot] = std::move(candidates[slot].front());
-                continue;
-            }
-            const double target = all[static_cast<std::size_t>(std::lround(
-                static_cast<double>(slot) / (kLevelsPerWorld - 1) * static_cast<double>(all.size() - 1)))];
-            levels[slot] = drawsFromPool(world) ? takeClosest(pool, target) : std::move(pool[taken++]);
-        }
-        std::stable_sort(levels.begin() + from, levels.begin() + end, easierThan);
-        i = end;
-    }
-    return levels;
-}
-
-// Puts a level of the shared pool at each shared place of worlds 0 and 1:
-// the one whose difficulty lies closest to the middle of the two levels it
-// replaces, so both worlds keep their rising order.
-void placeSharedLevels(GeneratedCatalogue& catalogue, std::vector<GeneratedLevel> pool) {
-    for (int i = 0; i < kLevelsPerWorld; ++i) {
-        if (!sharedWithWorld1(i)) continue;
-        const GeneratedLevel shared = takeClosest(pool, (scoreOf(catalogue[0][i]) + scoreOf(catalogue[1][i])) / 2);
-        catalogue[0][i] = shared;
-        catalogue[1][i] = shared;
-    }
+    return done;
 }
 
 void listBlockedCells(int world, int levelIndex, CatalogueLevel& level, std::uint64_t seed) {
@@ -227,10 +138,12 @@ void listBlockedCells(int world, int levelIndex, CatalogueLevel& level, std::uin
 
 }  // namespace
 
-GeneratorEffort effortFor(int world, int levelIndex) {
-    if (world == 0 && levelIndex < 5) return {12, 0, 0, 2000, true};  // the gentle opening
-    if (world == 0) return {2, 2000, 6000, 2000};
-    if (world <= 3) return {3, 3000, 40000, 2000};
+GeneratorEffort effortFor(int world, int /*levelIndex*/) {
+    // On the small boards every walk below the count cap is a level the
+    // effort ordering may choose.
+    GeneratorEffort small{world == 0 ? 2 : 3, world == 0 ? 2000 : 3000, world == 0 ? 6000u : 40000u, 2000};
+    small.alternativesWithin = kSolutionCountCap - 1;
+    if (world <= 3) return small;
     // On the large boards each walk is first tightened (tightenWalk places
     // its blocked cells on purpose), then counted exactly
     // (puzzle::boundedPathCount) and changed where that does not raise the
@@ -248,34 +161,91 @@ GeneratorEffort effortFor(int world, int levelIndex) {
         effort.candidates = world == 7 ? 12 : 16;
         effort.hardestWithin = 8;
     }
+    // The other tight walks are the alternatives the effort ordering picks from.
+    effort.alternativesWithin = effort.hardestWithin;
     return effort;
 }
 
 GeneratedCatalogue generateCatalogue(const CatalogueGeneration& generation) {
-    std::vector<Job> jobs;
-    // The largest boards first, so the threads finish close together.
-    for (int world = kWorldCount - 1; world >= 0; --world)
-        for (int slot = 0; slot < kLevelsPerWorld; ++slot) {
-            jobs.push_back({world, slot, 0});
-            if (drawsFromPool(world) && !fixedLevelText(world, slot)) jobs.push_back({world, slot, 1});
-        }
-    for (int k = 0; k < kSharedPoolSize; ++k) jobs.push_back({1, kLevelsPerWorld - 1, 2 + k});
+    std::array<bool, kWorldCount> wanted{};
+    for (int world = 0; world < kWorldCount; ++world)
+        wanted[world] = generation.worlds.empty() ||
+                        std::find(generation.worlds.begin(), generation.worlds.end(), world) != generation.worlds.end();
+    // Worlds 0 and 1 share levels, so neither is made without the other.
+    wanted[0] = wanted[1] = wanted[0] || wanted[1];
 
-    std::vector<GeneratedLevel> levels = runJobs(jobs, generation);
+    std::vector<Job> jobs;
+    // The slowest jobs first, so the threads finish close together: the
+    // range-end places, then the largest boards.
+    for (int world = kWorldCount - 1; world >= 0; --world)
+        for (int slot = 0; slot < kLevelsPerWorld; ++slot)
+            if (wanted[world] && rangeEndFor(world, slot)) jobs.push_back({world, slot, 0});
+    for (int world = kWorldCount - 1; world >= 0; --world) {
+        if (!wanted[world]) continue;
+        for (int slot = 0; slot < kLevelsPerWorld; ++slot) {
+            if (!rangeEndFor(world, slot)) jobs.push_back({world, slot, 0});
+            if (fixedLevelText(world, slot)) continue;
+            for (int variant = 1; variant < variantsPerPlace(world, slot); ++variant)
+                jobs.push_back({world, slot, variant});
+        }
+    }
+    if (wanted[1])
+        for (int k = 0; k < kSharedPoolSize; ++k) jobs.push_back({1, kLevelsPerWorld - 1, kSharedPoolVariant + k});
+
     std::array<std::vector<std::vector<GeneratedLevel>>, kWorldCount> candidates;
     for (auto& world : candidates) world.resize(kLevelsPerWorld);
     std::vector<GeneratedLevel> sharedPool;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (jobs[i].world == 1 && jobs[i].variant >= 2)
-            sharedPool.push_back(std::move(levels[i]));
-        else
-            candidates[jobs[i].world][jobs[i].slot].push_back(std::move(levels[i]));
+    const auto runAndKeep = [&](const std::vector<Job>& batch) {
+        std::vector<std::vector<GeneratedLevel>> levels = runJobs(batch, generation);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const bool shared = batch[i].variant >= kSharedPoolVariant && batch[i].variant < kRedrawVariant;
+            auto& into = shared ? sharedPool : candidates[batch[i].world][batch[i].slot];
+            for (GeneratedLevel& level : levels[i]) into.push_back(std::move(level));
+        }
+    };
+    std::array<AssembledWorld, kWorldCount> assembled;
+    const auto assembleAll = [&] {
+        const std::vector<std::optional<GeneratedLevel>> nonePinned(kLevelsPerWorld);
+        for (int world = 0; world < kWorldCount; ++world)
+            if (wanted[world] && world != 1) assembled[world] = assembleWorld(world, candidates[world], nonePinned);
+        if (wanted[0]) {
+            // World 1 follows world 0's curve, whose 8 x 6 run must start no
+            // easier than the small boards before it, so that the levels
+            // they share fit both. The shared levels are chosen for the
+            // places the two worlds' first orderings give them, then both
+            // worlds are ordered around them.
+            const auto curve = world0Curve(assembled[0]);
+            assembled[1] = assembleWorld(1, candidates[1], nonePinned, curve);
+            const auto shared = chooseSharedLevels(assembled[0].levels, assembled[1].levels, sharedPool);
+            assembled[0] = assembleWorld(0, candidates[0], shared);
+            assembled[1] = assembleWorld(1, candidates[1], shared, curve);
+        }
+    };
+    runAndKeep(jobs);
+    assembleAll();
+    // Places whose levels stand out get fresh levels to choose from; the
+    // places are found from the ordering alone, so this too is the same on
+    // any number of threads.
+    for (int round = 0; round < kRedrawRounds; ++round) {
+        std::vector<Job> redraws;
+        for (int world = kWorldCount - 1; world >= 0; --world) {
+            if (!wanted[world]) continue;
+            for (int place : placesThatStandOut(world, assembled[world], kMostRedrawnPlaces))
+                for (int k = 0; k < redrawsPerPlace(world); ++k)
+                    redraws.push_back({world, place, kRedrawVariant + round * 16 + k});
+        }
+        if (redraws.empty()) break;
+        runAndKeep(redraws);
+        assembleAll();
     }
+
     GeneratedCatalogue catalogue;
-    for (int world = 0; world < kWorldCount; ++world) catalogue[world] = assembleWorld(world, candidates[world]);
-    placeSharedLevels(catalogue, std::move(sharedPool));
-    for (int world = 0; world < kWorldCount; ++world)
-        for (int i = 0; i < kLevelsPerWorld; ++i) listBlockedCells(world, i, catalogue[world][i].level, generation.seed);
+    for (int world = 0; world < kWorldCount; ++world) {
+        if (wanted[world]) sortRunsByFullEffort(world, assembled[world]);
+        catalogue[world] = std::move(assembled[world].levels);
+        for (int i = 0; i < static_cast<int>(catalogue[world].size()); ++i)
+            listBlockedCells(world, i, catalogue[world][i].level, generation.seed);
+    }
     return catalogue;
 }
 
@@ -283,6 +253,7 @@ void writeCatalogue(const GeneratedCatalogue& catalogue, const std::string& fold
     namespace fs = std::filesystem;
     for (const char* sub : {"levels", "solutions"}) fs::create_directories(fs::path(folder) / sub);
     for (int world = 0; world < kWorldCount; ++world) {
+        if (catalogue[world].empty()) continue;
         const std::string name = "world" + std::to_string(world) + ".txt";
         std::ofstream levels(fs::path(folder) / "levels" / name, std::ios::binary);
         std::ofstream solutions(fs::path(folder) / "solutions" / name, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devtools/catalogue/random_walk.h"
+#include "devtools/catalogue/solving_effort.h"
 #include "devtools/catalogue/walk_freedom.h"
 #include "devtools/catalogue/walk_tightening.h"
 #include "puzzle/search/covering_path_search.h"
@@ -142,12 +143,16 @@ CatalogueLevel levelOf(const Candidate& c, const SlotShape& shape) {
 
 }  // namespace
 
-std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
-                                            bool useSearchPath, RandomSource& random) {
+std::vector<GeneratedLevel> generateLevelChoices(const SlotShape& shape, int blockedCount,
+                                                 const GeneratorEffort& effort, bool useSearchPath,
+                                                 RandomSource& random) {
     CandidateClimber climber(shape, effort, random);
     std::optional<Candidate> best;
-    std::optional<GeneratedLevel> easiest;
-    std::optional<GeneratedLevel> hardest;
+    // The walks assessed as levels, in the order they were made, and which
+    // of them is the hardest with at most hardestWithin paths.
+    std::vector<GeneratedLevel> assessed;
+    int hardest = -1;
+    const std::uint64_t assessWithin = std::max(effort.hardestWithin, effort.alternativesWithin);
     // Walks counted above the cap (climbCeiling) are crowded only at that ceiling.
     const std::uint64_t crowded = std::max(kSolutionCountCap, effort.climbCeiling);
     auto stillCrowded = [&] { return !best || best->solutions >= crowded; };
@@ -155,21 +160,36 @@ std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedC
          ++i) {
         std::optional<Candidate> c = climber.climb(shape.cells() - blockedCount);
         if (!c) continue;
-        if (effort.preferEasy) {
-            GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath, effort.exactCounts);
-            if (!easiest || assessed.difficulty.score < easiest->difficulty.score) easiest = std::move(assessed);
-            continue;
-        }
-        if (c->solutions <= effort.hardestWithin) {
-            GeneratedLevel assessed = assessLevel(levelOf(*c, shape), useSearchPath, effort.exactCounts);
-            if (!hardest || assessed.difficulty.score > hardest->difficulty.score) hardest = std::move(assessed);
+        if (c->solutions <= assessWithin) {
+            assessed.push_back(assessLevel(levelOf(*c, shape), useSearchPath, effort.exactCounts,
+                                           c->solutions <= effort.hardestWithin));
+            const GeneratedLevel& level = assessed.back();
+            if (c->solutions <= effort.hardestWithin &&
+                (hardest < 0 || level.difficulty.score > assessed[hardest].difficulty.score))
+                hardest = static_cast<int>(assessed.size()) - 1;
         }
         if (!best || c->rank() < best->rank()) best = std::move(c);
     }
-    if (effort.preferEasy) return easiest;
-    if (hardest) return hardest;
-    if (!best) return std::nullopt;
-    return assessLevel(levelOf(*best, shape), useSearchPath, effort.exactCounts);
+    std::vector<GeneratedLevel> choices;
+    if (hardest >= 0) {
+        choices.push_back(assessed[hardest]);
+    } else if (best) {
+        choices.push_back(assessLevel(levelOf(*best, shape), useSearchPath, effort.exactCounts));
+    } else {
+        return choices;
+    }
+    for (int k = 0; k < static_cast<int>(assessed.size()); ++k)
+        if (k != hardest && assessed[k].solutions <= effort.alternativesWithin &&
+            assessed[k].level.levelText() != choices.front().level.levelText())
+            choices.push_back(std::move(assessed[k]));
+    return choices;
+}
+
+std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
+                                            bool useSearchPath, RandomSource& random) {
+    std::vector<GeneratedLevel> choices = generateLevelChoices(shape, blockedCount, effort, useSearchPath, random);
+    if (choices.empty()) return std::nullopt;
+    return std::move(choices.front());
 }
 
 std::uint64_t countSolutionsCapped(const CatalogueLevel& level) {
@@ -182,7 +202,11 @@ std::uint64_t countSolutionsExactly(const CatalogueLevel& level) {
     return puzzle::boundedPathCount(level.rows, level.columns, level.start, level.blocked, kSolutionCountCap);
 }
 
-GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactCount) {
+double generatorEffort(const CatalogueLevel& level) {
+    return solvingEffort(level, kGeneratorDeadEndCap, kEffortDeadEndCap);
+}
+
+GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactCount, bool withDifficulty) {
     GeneratedLevel assessed;
     const puzzle::SearchResult first =
         puzzle::searchCoveringPath(level.rows, level.columns, level.start, level.blocked);
@@ -191,7 +215,8 @@ GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactC
     assessed.solutions = exactCount ? countSolutionsExactly(level) : countSolutionsCapped(level);
     if (!level.solution.empty()) assessed.freedom = walkFreedom(level.solution, level.rows, level.columns);
     assessed.level = std::move(level);
-    assessed.difficulty = measureDifficulty(assessed.level);
+    if (withDifficulty) assessed.difficulty = measureDifficulty(assessed.level);
+    assessed.effort = generatorEffort(assessed.level);
     return assessed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "devtools/catalogue/catalogue_level.h"
 #include "devtools/catalogue/catalogue_shape.h"
@@ -16,7 +17,6 @@ struct GeneratorEffort {
     int freedomSteps = 3000;               // moves tried while removing local freedom
     std::uint64_t countingBudget = 60000;  // search states spent lowering the solution count
     std::uint64_t searchNodeLimit = 3000;  // a level whose first path takes more is refused
-    bool preferEasy = false;               // keep the candidate of lowest difficulty instead
     // Walks tried beyond `candidates` for as long as every one so far has
     // kSolutionCountCap covering paths or more (climbCeiling or more when
     // that is higher).
@@ -37,7 +37,20 @@ struct GeneratorEffort {
     // Of the walks with at most this many covering paths, the one of highest
     // difficulty is kept; 0 (or no such walk): the one of fewest paths.
     std::uint64_t hardestWithin = 0;
+    // The other walks with at most this many covering paths are kept too, as
+    // alternatives the catalogue may take instead to shape its effort curve.
+    std::uint64_t alternativesWithin = 0;
 };
+
+// A level's effort is measured with at most this many dead ends per
+// tie-break seed, which bounds the time a candidate can take; a seed that
+// reaches it counts as the verifier's cap (kEffortDeadEndCap), so such a
+// level ranks no easier than the verifier finds it. Far beyond any level a
+// world keeps.
+constexpr std::uint64_t kGeneratorDeadEndCap = 20'000;
+
+// solvingEffort as the generator measures it.
+double generatorEffort(const CatalogueLevel& level);
 
 // Solutions are counted up to this many, with at most kCountNodeLimit
 // search states; a count cut short by that limit reads as the cap.
@@ -54,20 +67,30 @@ struct GeneratedLevel {
     int freedom = 0;               // walkFreedom of the walk
     std::uint64_t searchNodes = 0; // states the search takes to its first path
     LevelDifficulty difficulty;
+    double effort = 0;             // generatorEffort (the kept levels: the full solvingEffort)
 };
 
 // A level of the given size with `blockedCount` blocked cells: a random walk
 // of the open-cell count, reshaped to leave as few other covering paths as
-// the effort allows; the best of several candidates (the easiest one with
-// preferEasy). Nothing when no candidate kept the search within its node
-// limit. The stored solution is
+// the effort allows; the best of several candidates. Nothing when no
+// candidate kept the search within its node limit. The stored solution is
 // the search's first path when `useSearchPath`, else the walk itself.
 std::optional<GeneratedLevel> generateLevel(const SlotShape& shape, int blockedCount, const GeneratorEffort& effort,
                                             bool useSearchPath, RandomSource& random);
 
-// Fills in solutions, search nodes and difficulty for a given level, whose
-// solution is replaced by the search's first path when `useSearchPath`.
-// Counts are exact with `exactCount`, else within kCountNodeLimit states.
-GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactCount = false);
+// The same level first, then the alternatives (alternativesWithin) in the
+// order their walks were made; empty when generateLevel gives nothing.
+std::vector<GeneratedLevel> generateLevelChoices(const SlotShape& shape, int blockedCount,
+                                                 const GeneratorEffort& effort, bool useSearchPath,
+                                                 RandomSource& random);
+
+// Fills in solutions, search nodes, effort and difficulty for a given level,
+// whose solution is replaced by the search's first path when
+// `useSearchPath`. Counts are exact with `exactCount`, else within
+// kCountNodeLimit states. Without `withDifficulty` the difficulty stays
+// empty: it is the slowest part on open boards, and only the choice of the
+// hardest walk needs it.
+GeneratedLevel assessLevel(CatalogueLevel level, bool useSearchPath, bool exactCount = false,
+                           bool withDifficulty = true);
 
 }  // namespace devtools

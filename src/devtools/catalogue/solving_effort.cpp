@@ -104,10 +104,13 @@ std::uint64_t warnsdorffDeadEnds(const CatalogueLevel& level, std::uint64_t tieS
     return DeadEndSearch(board, tieSeed, cap).run();
 }
 
-double solvingEffort(const CatalogueLevel& level, std::uint64_t cap) {
+double solvingEffort(const CatalogueLevel& level, std::uint64_t cap, std::uint64_t cappedAs) {
     double sum = 0;
-    for (int seed = 1; seed <= kEffortSeeds; ++seed)
-        sum += std::log1p(static_cast<double>(warnsdorffDeadEnds(level, static_cast<std::uint64_t>(seed), cap)));
+    for (int seed = 1; seed <= kEffortSeeds; ++seed) {
+        std::uint64_t deadEnds = warnsdorffDeadEnds(level, static_cast<std::uint64_t>(seed), cap);
+        if (deadEnds >= cap && cappedAs > 0) deadEnds = cappedAs;
+        sum += std::log1p(static_cast<double>(deadEnds));
+    }
     return sum / kEffortSeeds;
 }
 

@@ -32,6 +32,11 @@ constexpr std::uint64_t kEffortDeadEndCap = 5'000'000;
 // 0 for a level solved without a wrong move whatever the ties, about
 // log(1 + d) for one that always takes d dead ends. Fixed seeds make it
 // the same on every run.
-double solvingEffort(const CatalogueLevel& level, std::uint64_t cap = kEffortDeadEndCap);
+//
+// A seed whose search reaches `cap` counts as `cappedAs` dead ends (by
+// default the cap itself): a quick look with a low cap can then rate a
+// level that reaches it as at least as hard as the full measure may find it.
+double solvingEffort(const CatalogueLevel& level, std::uint64_t cap = kEffortDeadEndCap,
+                     std::uint64_t cappedAs = 0);
 
 }  // namespace devtools

@@ -1,6 +1,6 @@
 // tessaline-tools: builds, checks and solves path-puzzle levels.
 //
-//   tessaline-tools catalogue generate --seed N --out DIR [--threads T]
+//   tessaline-tools catalogue generate --seed N --out DIR [--threads T] [--worlds W,W...]
 //   tessaline-tools catalogue verify [DIR]
 //   tessaline-tools catalogue efforts [DIR]
 //   tessaline-tools solve [--max-states N] [--time-limit SECONDS] LEVELTEXT
@@ -10,6 +10,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage:\n"
-                 "  tessaline-tools catalogue generate --seed N --out DIR [--threads T]\n"
+                 "  tessaline-tools catalogue generate --seed N --out DIR [--threads T] [--worlds W,W...]\n"
                  "  tessaline-tools catalogue verify [DIR]\n"
                  "  tessaline-tools catalogue efforts [DIR]\n"
                  "  tessaline-tools solve [--max-states N] [--time-limit SECONDS] LEVELTEXT\n"
@@ -51,6 +52,13 @@ int generate(const std::vector<std::string>& args) {
             generation.seed = value;
             haveSeed = true;
             ++i;
+        } else if (args[i] == "--worlds" && i + 1 < args.size() && generation.worlds.empty()) {
+            std::stringstream list(args[++i]);
+            for (std::string item; std::getline(list, item, ',');) {
+                if (!parseNumber(item, value) || value >= devtools::kWorldCount) return usage();
+                generation.worlds.push_back(static_cast<int>(value));
+            }
+            if (generation.worlds.empty()) return usage();
         } else if (args[i] == "--out" && i + 1 < args.size()) {
             out = args[++i];
         } else if (args[i] == "--threads" && i + 1 < args.size() && parseNumber(args[i + 1], value) && value > 0 &&
