@@ -39,7 +39,9 @@ include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/web/compat ${TESSA
 set(TESSALINE_ENGINE_EXCLUDE "/src/engine/net/(http_get|http_post|curl_setup)\\.cpp$")
 set(TESSALINE_ENGINE_PUBLIC_LIBS "")
 set(TESSALINE_ENGINE_PRIVATE_LIBS web_sqlite)
-set(TESSALINE_SDL_LIBS SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static)
+# libpng (and zlib) write the web app's icons when the build runs the game under Node.
+find_package(PNG REQUIRED)
+set(TESSALINE_SDL_LIBS SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static PNG::PNG)
 
 # Turns the game executable into the page's script, wasm and data files.
 function(tessaline_web_page target)

@@ -1,17 +1,34 @@
 // libpng's simplified writer: it picks the row filters and deflates the
 // rows at zlib's default level, so a flat screen shot stays small. The
-// browser build, run under Node to make its icons, writes with Node's zlib.
+// browser build encodes the same way and, under Node, hands the bytes to
+// Node's file system.
 #include "engine/backend/sdl/png_file.h"
 
 #include "engine/log.h"
 
-#ifndef TESSALINE_WITHOUT_PNG
 #include <png.h>
+
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A page writes no files. Run under Node (the build making the web app's
+// icons with --write-icon), the encoded bytes go straight to the host's
+// disk: 1 when written, 0 in a page or on an error.
+EM_JS(int, tessaline_node_write_file, (const char* path, const uint8_t* bytes, int size), {
+    if (typeof process !== 'object' || typeof require !== 'function') return 0;
+    try {
+        require('fs').writeFileSync(UTF8ToString(path), HEAPU8.subarray(bytes, bytes + size));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
 #endif
 
 namespace engine::sdl {
 
-#ifndef TESSALINE_WITHOUT_PNG
 bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) {
         Log::error("PNG: nothing to write to " + path);
@@ -22,71 +39,32 @@ bool writePngFile(const std::string& path, int width, int height, const uint8_t*
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGBA;
-    const int written = png_image_write_to_file(&image, path.c_str(), 0, rgba, 0, nullptr);
-    if (!written) {
+#ifdef __EMSCRIPTEN__
+    png_alloc_size_t size = 0;
+    std::vector<uint8_t> bytes;
+    if (png_image_write_get_memory_size(image, size, 0, rgba, 0, nullptr)) {
+        bytes.resize(size);
+        if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba, 0, nullptr)) bytes.clear();
+    }
+    if (bytes.empty()) {
+        Log::error("PNG: cannot encode " + path + ": " + image.message);
+        png_image_free(&image);
+        return false;
+    }
+    if (!tessaline_node_write_file(path.c_str(), bytes.data(), int(size))) {
+        Log::error("PNG: this build writes no files here (" + path + ")");
+        return false;
+    }
+    return true;
+#else
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba, 0, nullptr)) {
         // libpng names the failure (an unopenable file, a write error) in the image's message.
         Log::error("PNG: cannot write " + path + ": " + image.message);
         png_image_free(&image);
         return false;
     }
     return true;
-}
-#elif defined(__EMSCRIPTEN__)
-}  // namespace engine::sdl
-
-#include <emscripten.h>
-
-// The browser build carries no PNG library, and a page writes no files. Run
-// under Node (the build making the web app's icons with --write-icon), the
-// rows are deflated by Node's zlib and the file goes straight to the host's
-// disk: 1 when written, 0 in a page or on an error.
-EM_JS(int, tessaline_node_png, (const char* path, int width, int height, const uint8_t* rgba), {
-    if (typeof process !== 'object' || typeof require !== 'function') return 0;
-    try {
-        var zlib = require('zlib'), fs = require('fs');
-        var rows = Buffer.alloc((width * 4 + 1) * height);
-        for (var y = 0; y < height; y++)
-            rows.set(HEAPU8.subarray(rgba + y * width * 4, rgba + (y + 1) * width * 4), y * (width * 4 + 1) + 1);
-        var table = [];
-        for (var n = 0; n < 256; n++) {
-            var c = n;
-            for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-            table[n] = c >>> 0;
-        }
-        var chunk = function (type, data) {
-            var head = Buffer.alloc(8), tail = Buffer.alloc(4);
-            head.writeUInt32BE(data.length, 0);
-            head.write(type, 4, 'ascii');
-            var crc = 0xffffffff, bytes = Buffer.concat([head.subarray(4), data]);
-            for (var i = 0; i < bytes.length; i++) crc = table[(crc ^ bytes[i]) & 255] ^ (crc >>> 8);
-            tail.writeUInt32BE((crc ^ 0xffffffff) >>> 0, 0);
-            return Buffer.concat([head, data, tail]);
-        };
-        var header = Buffer.alloc(13);
-        header.writeUInt32BE(width, 0);
-        header.writeUInt32BE(height, 4);
-        header.set([8, 6, 0, 0, 0], 8);  // 8 bits, RGBA, deflate, no filter method choice, no interlace
-        fs.writeFileSync(UTF8ToString(path), Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
-                                                            chunk('IDAT', zlib.deflateSync(rows, { level: 9 })), chunk('IEND', Buffer.alloc(0))]));
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-
-namespace engine::sdl {
-
-bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba) {
-    if (width > 0 && height > 0 && rgba && tessaline_node_png(path.c_str(), width, height, rgba)) return true;
-    Log::error("PNG: this build writes no PNG files here (" + path + ")");
-    return false;
-}
-#else
-// A build without the PNG library writes no files.
-bool writePngFile(const std::string& path, int, int, const uint8_t*) {
-    Log::error("PNG: this build writes no PNG files (" + path + ")");
-    return false;
-}
 #endif
+}
 
 }  // namespace engine::sdl
