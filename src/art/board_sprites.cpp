@@ -123,10 +123,10 @@ void registerBoardSprites() {
     // The veil behind popups: a flat, mostly opaque rectangle larger than any
     // window shows. Night mode tints it like the background, so the screen
     // below shows faintly through it by day and at night.
-    addSprite("Blur", {40, 40}, [](Canvas& c) { c.clear(engine::Color(1, 1, 1, 0.84f)); });
+    addFlat("Blur", {40, 40}, engine::Color(1, 1, 1, 0.84f));
     // The veil of the sheets that end a board: light, so the solved board and
     // its celebration stay in sight above the sheet.
-    addSprite("SheetBlur", {40, 40}, [](Canvas& c) { c.clear(engine::Color(1, 1, 1, 0.3f)); });
+    addFlat("SheetBlur", {40, 40}, engine::Color(1, 1, 1, 0.3f));
 }
 
 }  // namespace art

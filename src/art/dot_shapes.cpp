@@ -206,8 +206,9 @@ void registerDotShapes() {
         const engine::Color fillColor = dotShapeFill(i), rim = dotShapeRim(i);
         Sdf shape = list[size_t(i)];
         addSprite(dotShapeName(i), {1.28f, 1.28f}, [shape, fillColor, rim](engine::Canvas& c) {
-            fill(c, shape, rim);
-            fill(c, [&shape](float x, float y) { return shape(x, y) + kRimWidth; }, fillColor);
+            // Some styles' distances are estimates (polar, wavy): every pixel asks.
+            fillEstimated(c, shape, rim);
+            fillEstimated(c, [&shape](float x, float y) { return shape(x, y) + kRimWidth; }, fillColor);
         });
     }
 }

@@ -18,11 +18,26 @@ void fill(engine::Canvas& c, const Sdf& sdf, engine::Color color, float inset) {
     c.fillSdf([&](float x, float y) { return sdf((x - f.cx) / s, (f.cy - y) / s) * s; }, color);
 }
 
+void fillEstimated(engine::Canvas& c, const Sdf& sdf, engine::Color color, float inset) {
+    Frame f(c);
+    const float s = f.s * inset;
+    c.fillSdfEveryPixel([&](float x, float y) { return sdf((x - f.cx) / s, (f.cy - y) / s) * s; }, color);
+}
+
 void addSprite(const std::string& name, engine::Vec2 size, std::function<void(engine::Canvas&)> painter) {
     auto sp = std::make_shared<engine::Sprite>();
     sp->name = name;
     sp->size = size;
     sp->painter = std::move(painter);
+    engine::SpriteLibrary::add(sp);
+}
+
+void addFlat(const std::string& name, engine::Vec2 size, engine::Color color) {
+    auto sp = std::make_shared<engine::Sprite>();
+    sp->name = name;
+    sp->size = size;
+    sp->flat = true;
+    sp->painter = [color](engine::Canvas& c) { c.clear(color); };
     engine::SpriteLibrary::add(sp);
 }
 

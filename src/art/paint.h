@@ -23,10 +23,15 @@ struct Frame {
 // Fills the shape in white (or `color`); `inset` shrinks the unit square so
 // anti-aliased edges stay inside the canvas.
 void fill(engine::Canvas& c, const Sdf& sdf, engine::Color color = engine::Color::white(), float inset = 0.96f);
+// The same for a shape whose distance is only an estimate (it may grow
+// faster than the point moves, as some dot styles' do): every pixel asks it.
+void fillEstimated(engine::Canvas& c, const Sdf& sdf, engine::Color color, float inset = 0.96f);
 
 void addSprite(const std::string& name, engine::Vec2 size, std::function<void(engine::Canvas&)> painter);
 // A sprite whose painter fills one unit-space shape.
 void addShape(const std::string& name, engine::Vec2 size, Sdf sdf);
+// A sprite of one colour all over (a veil): painted small and stretched.
+void addFlat(const std::string& name, engine::Vec2 size, engine::Color color);
 
 // Signed distance primitives (unit space).
 float circle(float x, float y, float r);

@@ -59,11 +59,50 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
     d = (q(oa) << 24) | (q(b) << 16) | (q(g) << 8) | q(r);
 }
 
-void Canvas::fillSdf(const std::function<float(float, float)>& sdf, Color c) {
+namespace {
+bool askEveryPixel = false;
+}  // namespace
+
+void Canvas::setAskEveryPixel(bool on) { askEveryPixel = on; }
+
+void Canvas::fillSdfEveryPixel(const std::function<float(float, float)>& sdf, Color c) {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
             float d = sdf(x + 0.5f, y + 0.5f);
             if (d < 0.5f) blend(x, y, c, std::clamp(0.5f - d, 0.f, 1.f));
+        }
+}
+
+void Canvas::fillSdf(const std::function<float(float, float)>& sdf, Color c) {
+    if (askEveryPixel) {
+        fillSdfEveryPixel(sdf, c);
+        return;
+    }
+    const auto pixel = [&](int x, int y) {
+        float d = sdf(x + 0.5f, y + 0.5f);
+        if (d < 0.5f) blend(x, y, c, std::clamp(0.5f - d, 0.f, 1.f));
+    };
+    // A distance changes no faster than the point moves, so one distance at
+    // the middle of an 8 x 8 block settles the whole block when it is farther
+    // from the edge than the block's farthest pixel centre (plus the half
+    // pixel of the edge's smoothing): all outside (nothing to paint) or all
+    // inside (fully covered). Only blocks the edge crosses ask every pixel.
+    constexpr int kBlock = 8;
+    const auto q = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+    const uint32_t solid = (q(1) << 24) | (q(c.b) << 16) | (q(c.g) << 8) | q(c.r);
+    for (int by = 0; by < h_; by += kBlock)
+        for (int bx = 0; bx < w_; bx += kBlock) {
+            const int ex = std::min(bx + kBlock, w_), ey = std::min(by + kBlock, h_);
+            const float hx = (ex - bx - 1) * 0.5f, hy = (ey - by - 1) * 0.5f;
+            const float reach = std::sqrt(hx * hx + hy * hy) + 0.5f + 0.05f;
+            const float d = sdf((bx + ex) * 0.5f, (by + ey) * 0.5f);
+            if (d >= reach) continue;
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) {
+                    if (d > -reach) pixel(x, y);
+                    else if (c.a >= 1) px_[size_t(y) * w_ + x] = solid;
+                    else blend(x, y, c, 1);
+                }
         }
 }
 
@@ -91,14 +130,42 @@ void Canvas::strokeCircle(float cx, float cy, float r, float t, Color c) {
 
 void Canvas::fillRoundedRect(float x, float y, float w, float h, float r, Color c) {
     r = std::min({r, w * 0.5f, h * 0.5f});
-    float cx = x + w * 0.5f, cy = y + h * 0.5f;
+    const float cx = x + w * 0.5f, cy = y + h * 0.5f, hw = w * 0.5f, hh = h * 0.5f;
     int x0 = std::max(0, int(x - 1)), x1 = std::min(w_ - 1, int(x + w + 1));
     int y0 = std::max(0, int(y - 1)), y1 = std::min(h_ - 1, int(y + h + 1));
-    for (int py = y0; py <= y1; ++py)
+    // Pixels whose centre lies a pixel and more inside the edge are fully
+    // covered: the shape shrunk by 1.5 px is a rounded box too (its radius
+    // r - 1.5, or square corners), so each row's run of them is found without
+    // a distance per pixel. What a full cover leaves is the colour itself
+    // when it is opaque; the rest of the row takes the distance as before.
+    const float inset = 1.5f, ihw = hw - inset, ihh = hh - inset, ir = std::max(r - inset, 0.f);
+    const auto q = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+    const uint32_t solid = (q(1) << 24) | (q(c.b) << 16) | (q(c.g) << 8) | q(c.r);
+    const bool opaque = c.a >= 1;
+    for (int py = y0; py <= y1; ++py) {
+        int in0 = x1 + 1, in1 = x1;  // the fully covered run [in0, in1], empty by default
+        const float ay = std::fabs(py + 0.5f - cy);
+        if (ihw > 0 && ay <= ihh) {
+            float half = ihw;
+            if (ay > ihh - ir) {
+                const float dy = ay - (ihh - ir);
+                half = ihw - ir + std::sqrt(std::max(ir * ir - dy * dy, 0.f));
+            }
+            in0 = std::max(x0, int(std::ceil(cx - half - 0.5f)));
+            in1 = std::min(x1, int(std::floor(cx + half - 0.5f)));
+        }
         for (int px = x0; px <= x1; ++px) {
-            float d = sdRoundedBox(px + 0.5f, py + 0.5f, cx, cy, w * 0.5f, h * 0.5f, r);
+            if (px == in0 && in0 <= in1) {
+                for (; px <= in1; ++px) {
+                    if (opaque) px_[size_t(py) * w_ + px] = solid;
+                    else blend(px, py, c, 1);
+                }
+                if (px > x1) break;
+            }
+            float d = sdRoundedBox(px + 0.5f, py + 0.5f, cx, cy, hw, hh, r);
             if (d < 0.5f) blend(px, py, c, 0.5f - d);
         }
+    }
 }
 
 void Canvas::strokeRoundedRect(float x, float y, float w, float h, float r, float t, Color c) {

@@ -277,17 +277,39 @@ try {
   //     sends none of the accepted ones again.
   figures.events = await eventsDelivered();
 
-  // 5. Figures: a 12 x 12 board dragged, at phone sizes both ways.
+  // 5. Figures at a phone's density (device pixel ratio 3), both ways: the
+  //    board's first frames and the winning frames of a level (the sheet and
+  //    its sprites painted for that size the first time), and a 12 x 12 board
+  //    dragged. Frame costs are the page's own timer around each frame.
+  const costs = async () => page.evaluate('Module.frameCosts.slice()');
+  const restartCosts = () => page.evaluate('Module.frameCosts.length = 0');
+  const summary = (costs) => {
+    const sorted = [...costs].sort((a, b) => a - b);
+    const round = (v) => Math.round(v * 10) / 10;
+    return { frames: costs.length, median: round(sorted[Math.floor(sorted.length / 2)] ?? 0), max: round(sorted[sorted.length - 1] ?? 0) };
+  };
   for (const [w, h] of [[390, 844], [844, 390]]) {
-    await page.setViewport({ width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await page.setViewport({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await sleep(1000);  // the screen shown is painted anew for the size first
+    await restartCosts();
+    if ((await command('level 0 9')) !== 'ok' || (await command('screen GamePlay')) !== 'ok') fail('cannot open level 10');
+    d = await waitFor('level 10 at DPR 3', (d) => d.screen === 'GamePlay' && d.board && d.board.path.length === 1);
+    await sleep(300);
+    const boardFirst = summary(await costs());
+    const win = coveringPath(d.board);
+    await drag(win.slice(0, -1));
+    await restartCosts();
+    await drag(win.slice(-2));
+    await waitFor('the completion popup at DPR 3', (d) => d.objects.some((o) => o.name === 'LevelCompletedPopup(Clone)'));
+    await sleep(1000);  // the sheet opens
+    if (shots) await page.screenshot({ path: path.join(shots, `web-level-completed-dpr3-${w}x${h}.png`) });
+    const winning = summary(await costs());
     if ((await command('level 7 159')) !== 'ok' || (await command('screen GamePlay')) !== 'ok') fail('cannot open the 12 x 12 board');
     d = await waitFor('the 12 x 12 board', (d) => d.screen === 'GamePlay' && d.board && d.board.rows === 12 && d.board.path.length === 1);
-    await page.evaluate('Module.frameCosts.length = 0');
+    await restartCosts();
     const run = greedyWalk(d.board, 40);
     await drag(run, Math.floor(run.length / 2), `web-board12-mid-drag-${w}x${h}.png`);
-    const costs = await page.evaluate('Module.frameCosts.slice()');
-    costs.sort((a, b) => a - b);
-    figures[`frameMs${w}x${h}`] = { frames: costs.length, median: costs[Math.floor(costs.length / 2)], max: costs[costs.length - 1] };
+    figures[`frameMs${w}x${h}dpr3`] = { boardFirstFrames: boardFirst, winningFrames: winning, board12Drag: summary(await costs()) };
   }
   if (gameErrors.length) fail('the game logged errors: ' + gameErrors.join(' | '));
   watchGameErrors = false;  // the corrupt store below is reported on purpose
@@ -643,5 +665,14 @@ for (const f of ['index.html', 'tessaline.js', 'tessaline.wasm', 'tessaline.data
   gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
 }
 figures.downloadBytes = { raw, gzipped };
+// What the web app adds (the service worker fetches them once; the icons
+// only the home screen uses).
+let appRaw = 0, appGzipped = 0;
+for (const f of ['manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png']) {
+  const bytes = fs.readFileSync(path.join(buildDir, f));
+  appRaw += bytes.length;
+  appGzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+}
+figures.webAppFileBytes = { raw: appRaw, gzipped: appGzipped };
 console.log(JSON.stringify(figures));
 console.log('web e2e: passed');

@@ -11,6 +11,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxTextureSide = 2048;
+// A sprite of one colour is painted this small and stretched.
+constexpr int kFlatTextureSide = 4;
 
 Uint8 channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -24,9 +26,15 @@ float scaleLevel(float s) {
 
 // No side needs more pixels than the screen has (a full-screen dim layer is
 // larger than the window), nor more than kMaxTextureSide.
+// Past 64 pixels a side is rounded up to a multiple of 8, so an object whose
+// size glides (a glow that breathes, a card that opens) is painted anew every
+// few pixels of its change, not on every frame; drawn at most 8 pixels
+// smaller than it was painted, it looks the same.
 int texturePixels(float worldUnits, float ppu, float scale, int screenSide) {
     int cap = std::min(kMaxTextureSide, std::max(screenSide, 16));
-    return std::clamp(int(std::lround(worldUnits * ppu * scaleLevel(scale))), 1, cap);
+    int side = std::clamp(int(std::lround(worldUnits * ppu * scaleLevel(scale))), 1, cap);
+    if (side > 64) side = std::min(cap, (side + 7) / 8 * 8);
+    return side;
 }
 
 }  // namespace
@@ -79,6 +87,7 @@ std::vector<SceneRenderer::Placed> SceneRenderer::place(const Runtime& rt, const
             if (w < 0.25f || h < 0.25f) continue;
             const int side = std::max(cam.pixelWidth(), cam.pixelHeight());
             int tw = texturePixels(d.size.x, ppu, d.scale.x, side), th = texturePixels(d.size.y, ppu, d.scale.y, side);
+            if (d.sprite->sprite->flat) tw = th = kFlatTextureSide;
             p.texture = sprites_.get(d.sprite->sprite, tw, th);
             if (!p.texture) continue;
             if (d.flipX != (d.scale.x < 0)) p.flip |= SDL_FLIP_HORIZONTAL;

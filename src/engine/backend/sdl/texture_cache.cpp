@@ -18,8 +18,10 @@ constexpr long long kIdleFrames = 120;
 
 // Fully transparent pixels take the colour of a painted neighbour, so linear
 // filtering at an edge blends towards the shape's colour instead of black.
+// In place: a pixel given a colour stays transparent, so no later pixel
+// counts it as a painted neighbour.
 void bleedEdges(std::vector<uint32_t>& px, int w, int h) {
-    std::vector<uint32_t> src = px;
+    const std::vector<uint32_t>& src = px;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t& d = px[size_t(y) * w + x];
@@ -74,7 +76,7 @@ SDL_Texture* SpriteTextures::get(const SpriteRef& sprite, int width, int height)
     ++stats_.misses;
     Canvas canvas(width, height);
     if (sprite->painter) sprite->painter(canvas);
-    std::vector<uint32_t> px = canvas.pixels();
+    std::vector<uint32_t> px = canvas.takePixels();
     bleedEdges(px, canvas.width(), canvas.height());
     // ABGR8888 is a 32-bit value 0xAABBGGRR, the canvas layout on any byte order.
     SDL_Texture* tex =
