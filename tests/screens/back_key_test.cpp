@@ -168,3 +168,26 @@ TEST(BackKey, FirstScreenOfARunHasNowhereToGoBack) {
 }
 
 }  // namespace
+
+// The privacy page is opened from the credits; going back from it returns
+// to the credits with their own way out, so the way back leads out of both
+// (by the key and by the page's Up button alike).
+TEST(BackKey, ThePrivacyPageReturnsToTheCreditsWhoseBackStillLeadsToTheMainMenu) {
+    for (bool byButton : {false, true}) {
+        Harness h;
+        startRun(h);
+        h.enter("MainMenu");
+        h.enter("Credits");
+        h.seconds(0.5f);
+        ASSERT_TRUE(h.tapObject("PrivacyPolicy"));
+        h.seconds(0.5f);
+        ASSERT_EQ(Scene::CURRENT_SCENE, "Privacy");
+        if (byButton) ASSERT_TRUE(h.tapObject("Up")) << "the page's back button";
+        else h.back();
+        h.seconds(0.5f);
+        ASSERT_EQ(Scene::CURRENT_SCENE, "Credits") << "by button: " << byButton;
+        h.back();
+        h.seconds(0.5f);
+        EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu") << "by button: " << byButton;
+    }
+}

@@ -143,7 +143,7 @@ void ButtonActions::performButtonAction(engine::GameObject& go) {
     } else if (name == Name::BTN_PRIVACY_POLICY) {
         // The address when there is one, else the game's own page.
         if (link_target::isUsable(Constants::PRIVACY_POLICY_URL_LINK)) openLink(Constants::PRIVACY_POLICY_URL());
-        else Scene::loadLevel("Privacy");
+        else back_step::enterPage("Privacy");
     } else if (name == Name::BTN_SHARE_STATISTICS) {
         StatisticsSharing::toggle(rt());
         if (auto* text = ui::caption(go)) text->text = StatisticsSharing::labelFor(StatisticsSharing::isOn(rt().settings()));

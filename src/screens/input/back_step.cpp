@@ -18,9 +18,34 @@ void enterPreviousScreen() {
     Scene::loadLevel(previous);
 }
 
+// The page entered by enterPage, the screen it was opened from and the
+// screen before that one. The history keeps only two screens, so without
+// this the opener's back would lead to the page again.
+struct OpenedPage {
+    std::string page, opener, openerPrevious;
+};
+OpenedPage openedPage;
+
+// True when the page in view was entered by enterPage and the history still
+// says so; the opener was entered again with its own way out.
+bool returnFromPage() {
+    const OpenedPage opened = openedPage;
+    openedPage = {};
+    if (opened.page.empty() || opened.page != Scene::CURRENT_SCENE || opened.opener != Scene::PENULTIMATE_SCENE)
+        return false;
+    Scene::loadLevel(opened.opener);
+    Scene::PENULTIMATE_SCENE = opened.openerPrevious;
+    return true;
+}
+
 }  // namespace
 
 namespace back_step {
+
+void enterPage(const std::string& page) {
+    openedPage = {page, Scene::CURRENT_SCENE, Scene::PENULTIMATE_SCENE};
+    Scene::loadLevel(page);
+}
 
 void stepBack(engine::Runtime& rt) {
     engine::GameObject* popup = rt.findWithTag(Tags::POPUP);
@@ -54,6 +79,8 @@ void stepBack(engine::Runtime& rt) {
     } else if (screen == Scene::CREDITS) {
         if (popup) rt.destroy(*popup);
         else enterPreviousScreen();
+    } else if (returnFromPage()) {
+        return;
     } else if (!Scene::PENULTIMATE_SCENE.empty()) {
         // With no earlier screen (the very first one of a run) there is
         // nowhere to step back to, so the key does nothing.
