@@ -12,6 +12,14 @@
 
 namespace devtools {
 
+namespace {
+
+// How far out a crowded level counts, in effort: after the levels that
+// stand out by effort, before none.
+constexpr double kCrowdedOut = 0.01;
+
+}  // namespace
+
 AssembledWorld assembleWorld(int world, const std::vector<std::vector<GeneratedLevel>>& candidates,
                              const std::vector<std::optional<GeneratedLevel>>& pinned,
                              const std::vector<double>& targets) {
@@ -69,7 +77,11 @@ std::vector<int> placesThatStandOut(int world, const AssembledWorld& assembled, 
             const double floor = n % 2 ? before[n / 2] : (before[n / 2 - 1] + before[n / 2]) / 2;
             belowFloor = floor - efforts[i];
         }
-        const double out = std::max(aboveFifth, belowFloor);
+        // A level at the count cap may have thousands of covering paths;
+        // outside the range-end places a redraw usually finds a tight one.
+        const bool crowded =
+            assembled.levels[i].solutions >= kSolutionCountCap && !rangeEndFor(world, assembled.placeAt[i]);
+        const double out = std::max({aboveFifth, belowFloor, crowded ? kCrowdedOut : 0.0});
         if (out > 0) standing.push_back({-out, assembled.placeAt[i]});
     }
     std::sort(standing.begin(), standing.end());

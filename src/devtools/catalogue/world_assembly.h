@@ -28,8 +28,9 @@ AssembledWorld assembleWorld(int world, const std::vector<std::vector<GeneratedL
                              const std::vector<double>& targets = {});
 
 // The places whose level stands more than kLargestRatioToFifth above its
-// fifth's median, or below the median of the shape before, worst first; at
-// most `most` of them.
+// fifth's median, or below the median of the shape before, worst first, then
+// those (range ends aside) whose level is at the count cap; at most `most`
+// of them.
 std::vector<int> placesThatStandOut(int world, const AssembledWorld& assembled, int most);
 
 // World 0's efforts in level order, its first places (other board sizes)
