@@ -68,6 +68,8 @@ tessaline_script_test(sheet_figures_and_bests_across_runs
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_first_solve.txt
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_slower_solve.txt
   ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_new_best.txt)
+# A piece placed and taken back between two frames still counts on the sheet.
+tessaline_script_test(sheet_counts_steps_between_frames ${TESSALINE_RECORDS_SCRIPT_DIR}/sheet_undo_between_frames.txt)
 # A level solved with the hint wears a bulb until solved by hand; the world tile counts the levels solved by hand.
 tessaline_script_test(hint_mark_until_solved_by_hand ${TESSALINE_RECORDS_SCRIPT_DIR}/hint_mark.txt)
 # The endless mode's best streak, kept across runs and celebrated once when it falls.

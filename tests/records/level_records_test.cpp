@@ -10,6 +10,7 @@
 #include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
 #include "screens/board/level_tally.h"
+#include "screens/board/undo_hold.h"
 #include "scene/provider.h"
 #include "support/harness.h"
 
@@ -84,6 +85,34 @@ TEST_F(TallyTest, PiecesAndTakeBacksAreMovesAndAPopupStopsTheClock) {
     h.seconds(1.f);
     EXPECT_NEAR(tally().milliseconds(), before + 1000, 20);
     EXPECT_FALSE(tally().settled());  // not won yet
+}
+
+// Steps within one frame are each counted; the undo button's hold (its press
+// takes one piece, the hold the rest) is one take-back.
+TEST_F(TallyTest, StepsBetweenTwoFramesAndAHeldUndoAreCountedAsTheyHappen) {
+    board().StepFromHead(3);  // 7 -> 8
+    board().UndoLastPiece();  // back to 7, in the same frame
+    board().StepFromHead(2);  // 7 -> 6
+    h.frames(1);
+    EXPECT_EQ(board().pathCells(), (std::vector<int>{7, 6}));
+    EXPECT_EQ(tally().moves(), 3);
+    EXPECT_EQ(tally().undos(), 1);
+    board().StepFromHead(0);  // 6 -> 3
+    board().StepFromHead(0);  // 3 -> 0
+    h.frames(1);
+    h.down(h.find("Undo")->transform().position());
+    h.seconds(UndoHold::kHoldSeconds + 0.1f);
+    h.up();
+    h.frames(1);
+    ASSERT_EQ(board().pathCells(), std::vector<int>{7});
+    EXPECT_EQ(tally().moves(), 6);
+    EXPECT_EQ(tally().undos(), 2);
+    // A tap after the hold is a take-back of its own.
+    board().StepFromHead(2);
+    h.frames(1);
+    ASSERT_TRUE(h.tapObject("Undo"));
+    EXPECT_EQ(tally().moves(), 8);
+    EXPECT_EQ(tally().undos(), 3);
 }
 
 TEST_F(TallyTest, TheHintsSolveCountsNoMoveAndSetsNoBest) {

@@ -168,6 +168,10 @@ void BrainOfGame::CreatePlayerTile(int x, int y, int connectorDirection) {
         startCoroutine(PlayerTouchEffect::StartAnim(anim, 0));
     }
     tileMatrix[size_t(x)][size_t(y)] = 0;
+    if (!isSolverUsing && !playerOnPath.empty()) {
+        ++playerPlacements_;
+        lastStepTookBack_ = false;
+    }
     playerOnPath.push_back(&piece);
     playerCells.push_back(y + x * noOfColumns);
     if (!playerTileHolder || playerTileHolder->isDestroyed()) playerTileHolder = &runtime().createObject("PlayerTileHolder");
@@ -180,6 +184,7 @@ void BrainOfGame::RemovePlayerTilesTillIndex(int index) {
     // Only cells on the path are cut back to; any other cell leaves the
     // path as it is (it would otherwise empty the stack).
     bool onPath = std::find(playerCells.begin(), playerCells.end(), index) != playerCells.end();
+    bool removed = false;
     while (onPath && !playerOnPath.empty()) {
         engine::GameObject* top = playerOnPath.back();
         int cell = playerCells.back();
@@ -193,6 +198,13 @@ void BrainOfGame::RemovePlayerTilesTillIndex(int index) {
         runtime().destroy(*top);
         tileMatrix[size_t(cell / noOfColumns)][size_t(cell % noOfColumns)] = cell;
         --movesMadeByPlayer;
+        removed = true;
+    }
+    // However many pieces went, this is one take-back of the player's (the
+    // hint clearing the way for its solution is none).
+    if (removed && !isSolverUsing) {
+        if (!(joinTakeBack_ && lastStepTookBack_)) ++playerTakeBacks_;
+        lastStepTookBack_ = true;
     }
     if (auto* source = audio()) source->playOneShot(playerPlaceSound);
 }

@@ -89,8 +89,16 @@ public:
     void StepFromHead(int neighbourSlot);
     // One piece back: a drag from the head onto the piece before it.
     void UndoLastPiece();
-    // Back to the start piece: a press that lands on the start piece.
-    void ClearToStart();
+    // Back to the start piece: a press that lands on the start piece. With
+    // `joinLastTakeBack`, a clear right after a take-back (the undo button's
+    // hold, whose press already took one piece) is part of that take-back.
+    void ClearToStart(bool joinLastTakeBack = false);
+
+    // The player's own steps on this board, counted as they happen: each
+    // piece placed (the start piece and the hint's pieces are not theirs)
+    // and each take-back of one or more pieces.
+    int playerPlacements() const { return playerPlacements_; }
+    int playerTakeBacks() const { return playerTakeBacks_; }
 
     // Hint and search.
     void DisplayPath(int percentOfLevelToSolve);
@@ -124,4 +132,7 @@ private:
     BoardGenerator* builder() const;
     engine::AudioSource* audio() const;
     bool initialised_ = false;
+    int playerPlacements_ = 0, playerTakeBacks_ = 0;
+    bool lastStepTookBack_ = false;  // the player's latest step was a take-back
+    bool joinTakeBack_ = false;      // the next take-back continues the latest one
 };

@@ -35,7 +35,9 @@ void BrainOfGame::UndoLastPiece() {
     if (engine::GameObject* previous = pieceAt(playerCells[playerCells.size() - 2])) touchAs(*previous, 2);
 }
 
-void BrainOfGame::ClearToStart() {
+void BrainOfGame::ClearToStart(bool joinLastTakeBack) {
     if (playerCells.size() < 2) return;
+    joinTakeBack_ = joinLastTakeBack;
     if (engine::GameObject* start = pieceAt(playerCells.front())) touchAs(*start, 1);
+    joinTakeBack_ = false;
 }

@@ -26,18 +26,12 @@ void LevelTally::sync() {
     BrainOfGame* brain = board();
     if (!brain) return;
     if (brain->isSolverUsing) hintUsed_ = true;
-    const std::vector<int>& now = brain->pathCells();
-    // What changed since the last look: the pieces after the common start
-    // were taken back (one move, however many), the new ones were placed.
-    size_t common = 0;
-    while (common < seen_.size() && common < now.size() && seen_[common] == now[common]) ++common;
-    // The start piece is the board's own, and the hint's pieces are not the player's.
-    if (!brain->isSolverUsing) {
-        if (common < seen_.size() && common > 0) ++undos_;
-        const size_t firstOwn = std::max<size_t>(common, 1);
-        if (now.size() > firstOwn) pieces_ += int(now.size() - firstOwn);
-    }
-    seen_ = now;
+    // The board counts each step as it happens, so a piece placed and taken
+    // back between two frames is counted too; the counts are taken from the
+    // moment this tally first saw the board.
+    if (!baseline_) baseline_ = {brain->playerPlacements(), brain->playerTakeBacks()};
+    pieces_ = brain->playerPlacements() - baseline_->first;
+    undos_ = brain->playerTakeBacks() - baseline_->second;
 }
 
 void LevelTally::Update() {

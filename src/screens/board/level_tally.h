@@ -1,6 +1,6 @@
 #pragma once
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "engine/runtime.h"
 #include "progress/records/level_records.h"
@@ -10,8 +10,8 @@ class BrainOfGame;
 // Counts a journey board as it is played, for the completion sheet: the time
 // in play (game clock, paused while a popup is up), the moves (each piece the
 // player placed, and each take-back of one or more pieces, as one move) and
-// whether the hint played. It watches the board controller's path and never
-// changes it. Once the board is won it settles the figures against the
+// whether the hint played. It reads the board controller's own step counts
+// and never changes the path. Once the board is won it settles the figures against the
 // player's bests (a solve with the hint sets no best) and sets or clears the
 // level's hint mark, exactly once; the sheet only reads what it settled.
 class LevelTally : public engine::Component {
@@ -44,7 +44,7 @@ private:
     bool paused() const;
 
     engine::ObjectRef board_;
-    std::vector<int> seen_;  // the path at the last sync
+    std::optional<std::pair<int, int>> baseline_;  // the board's placements and take-backs at the first look
     double seconds_ = 0;
     int pieces_ = 0, undos_ = 0;
     bool hintUsed_ = false;

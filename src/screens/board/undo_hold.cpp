@@ -24,6 +24,7 @@ void UndoHold::Update() {
     }
     if (!cleared_ && runtime().time() - pressedAt_ >= kHoldSeconds) {
         cleared_ = true;
-        if (BrainOfGame* brain = BrainOfGame::find()) brain->ClearToStart();
+        // The press took one piece back; the clear completes that same take-back.
+        if (BrainOfGame* brain = BrainOfGame::find()) brain->ClearToStart(true);
     }
 }
