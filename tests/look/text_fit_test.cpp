@@ -14,7 +14,10 @@
 #include "art/art.h"
 #include "backend/png_reader.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "progress/save_level_information.h"
+#include "puzzle/board/brain_of_game.h"
 #include "scene/provider.h"
+#include "screens/ui/ui_kit.h"
 #include "screens/dot_studio/dot_studio_manager.h"
 #include "support/harness.h"
 #include "theme/design.h"
@@ -167,6 +170,70 @@ TEST(TextFit, TheMainMenuCaptionsKeepApartAtEveryWindowShape) {
             ASSERT_TRUE(ink.found) << slot->name;
             EXPECT_GT(ink.left, lastRight + design::kSpaceXS) << slot->name << " runs into the caption before it";
             lastRight = ink.right;
+        }
+    }
+}
+
+// The completion sheet's figures, with the longest move counts a player
+// makes on the first level, stay inside their half of the card at a tall
+// window and at the smallest one.
+TEST(TextFit, TheSheetsFiguresStayInsideTheirColumns) {
+    struct Play {
+        int rounds;       // times a line of five pieces is drawn and cleared by the undo button's hold
+        bool extraPiece;  // the last round draws six pieces
+        const char* moves;
+    };
+    const Play plays[] = {{2, true, "20"}, {8, true, "56"}};
+    for (auto [w, hgt] : {std::pair{540, 960}, {360, 640}}) {
+        for (const Play& p : plays) {
+            SCOPED_TRACE(std::string(p.moves) + " moves at " + std::to_string(w) + "x" + std::to_string(hgt));
+            art::registerAll();
+            Harness h;
+            h.createRunWide();
+            h.rt.camera().setViewport(w, hgt);
+            SaveLevelInformation::find()->SaveWorld(0);
+            SaveLevelInformation::find()->SaveLevel(0);  // 3 x 3, start 7, square 4
+            h.enter("GamePlay");
+            h.seconds(0.5f);
+            BrainOfGame& board = *BrainOfGame::find();
+            // Slots: 0 top, 1 bottom, 2 left, 3 right.
+            const int line[] = {2, 0, 0, 3, 3, 1};
+            for (int r = 0; r < p.rounds; ++r) {
+                const int pieces = r + 1 == p.rounds && p.extraPiece ? 6 : 5;
+                for (int i = 0; i < pieces; ++i) board.StepFromHead(line[i]);
+                h.frames(1);
+                board.ClearToStart();
+                h.frames(1);
+            }
+            for (int slot : {2, 0, 0, 3, 3, 1, 1}) board.StepFromHead(slot);
+            h.seconds(3.f);
+            GameObject* popup = h.find("LevelCompletedPopup(Clone)");
+            ASSERT_TRUE(popup);
+            GameObject* card = popup->findChild("Card");
+            ASSERT_TRUE(card);
+            const float cardX = card->transform().position().x;
+            const float half = card->transform().rectSize.x * std::abs(card->transform().lossyScale().x) / 2;
+            const std::string undos = std::to_string(p.rounds) + " undos";
+            std::string shown;
+            for (const char* name : {"SheetMoves", "SheetUndos"})
+                if (GameObject* t = ui::findDescendant(*card, name)) shown += t->getComponent<engine::TextRenderer>()->text + "|";
+            EXPECT_NE(shown.find(p.moves), std::string::npos) << shown;
+            EXPECT_NE(shown.find(undos), std::string::npos) << shown;
+            // Each text inside its column: the time on the left half, the
+            // moves on the right, a margin from the card's sides and between.
+            struct Column { const char* name; float left, right; };
+            for (Column c : {Column{"SheetTime", cardX - half + design::kSpaceM, cardX - design::kSpaceS},
+                             Column{"SheetMoves", cardX + design::kSpaceS, cardX + half - design::kSpaceM},
+                             Column{"SheetUndos", cardX + design::kSpaceS, cardX + half - design::kSpaceM},
+                             Column{"SheetMovesBest", cardX + design::kSpaceS, cardX + half - design::kSpaceM}}) {
+                GameObject* text = ui::findDescendant(*card, c.name);
+                if (!text && std::string(c.name) == "SheetUndos") continue;  // the count on the figure's own line
+                ASSERT_TRUE(text) << c.name;
+                const Ink ink = inkOf(h, *text, w, hgt);
+                ASSERT_TRUE(ink.found) << c.name;
+                EXPECT_GE(ink.left, c.left) << c.name << " runs into the other column";
+                EXPECT_LE(ink.right, c.right) << c.name << " runs to the card's side";
+            }
         }
     }
 }

@@ -11,6 +11,13 @@ namespace {
 constexpr engine::Color kGold{0.86f, 0.56f, 0.02f, 1};
 constexpr float kColumnX = 1.2f;
 constexpr int kLayer = ui::kPopupLayer + 3;
+// Centre lines of the band's rows, from its top: the caption, the figure, the
+// line under the figure (the moves' undo count, on a line of its own in the
+// caption's size so that the figure stays short enough for its half of the
+// card), and the best.
+constexpr float kFigureY = -0.56f;
+constexpr float kUndosY = -0.95f;
+constexpr float kBestY = -1.31f;
 
 // One column of the band: a caption, the figure, and the best under it.
 void column(engine::GameObject& band, const std::string& what, const std::string& caption, float x) {
@@ -18,10 +25,10 @@ void column(engine::GameObject& band, const std::string& what, const std::string
     auto& label = ui::makeText(rt, "Sheet" + what + "Label", caption, {x, -design::kTextCaption / 2, -0.01f},
                                design::kTextCaption, ui::kMuted, &band, kLayer);
     NightTint::set(label, ui::kMuted, ui::kMuted);
-    auto& value = ui::makeText(rt, "Sheet" + what, "", {x, -0.56f, -0.01f}, design::kTextHeading, ui::kInk, &band, kLayer);
+    auto& value = ui::makeText(rt, "Sheet" + what, "", {x, kFigureY, -0.01f}, design::kTextHeading, ui::kInk, &band, kLayer);
     value.getComponent<engine::TextRenderer>()->bold = true;
     NightTint::set(value, ui::kInk, ui::kPaper);
-    auto& best = ui::makeText(rt, "Sheet" + what + "Best", "", {x, -1.02f, -0.01f}, design::kTextCaption, ui::kMuted,
+    auto& best = ui::makeText(rt, "Sheet" + what + "Best", "", {x, kBestY, -0.01f}, design::kTextCaption, ui::kMuted,
                               &band, kLayer);
     NightTint::set(best, ui::kMuted, ui::kMuted);
 }
@@ -51,6 +58,9 @@ WinFigures& WinFigures::build(engine::GameObject& card, float top) {
     band.transform().localPosition = {0, top, -0.01f};
     column(band, "Time", "TIME", -kColumnX);
     column(band, "Moves", "MOVES", kColumnX);
+    auto& undos = ui::makeText(rt, "SheetUndos", "", {kColumnX, kUndosY, -0.01f}, design::kTextCaption, ui::kInk, &band,
+                               kLayer);
+    NightTint::set(undos, ui::kInk, ui::kPaper);
     return *band.addComponent<WinFigures>();
 }
 
@@ -76,7 +86,11 @@ void WinFigures::Start() {
     // A first solve sets the bests but beats none: "New best!" is for a best that fell.
     show(gameObject(), "Time", level_records::clockText(result->solve.milliseconds), timeBest,
          !hint && r.newBestTime && r.bestMilliseconds.has_value());
-    std::string moves = std::to_string(result->solve.moves);
-    if (result->undos > 0) moves += result->undos == 1 ? " (1 undo)" : " (" + std::to_string(result->undos) + " undos)";
-    show(gameObject(), "Moves", moves, movesBest, !hint && r.newBestMoves && r.bestMoves.has_value());
+    show(gameObject(), "Moves", std::to_string(result->solve.moves), movesBest,
+         !hint && r.newBestMoves && r.bestMoves.has_value());
+    // The undos are among the moves: their count stands under the figure.
+    if (result->undos > 0)
+        if (auto* t = ui::findDescendant(gameObject(), "SheetUndos"))
+            t->getComponent<engine::TextRenderer>()->text =
+                result->undos == 1 ? "incl. 1 undo" : "incl. " + std::to_string(result->undos) + " undos";
 }
