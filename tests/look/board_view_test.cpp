@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "art/art.h"
 #include "progress/pref.h"
@@ -238,6 +239,54 @@ TEST_F(BoardView, TheSolvedBoardStandsWholeAboveTheSheetAtEveryWindowShape) {
     h.enter("MainMenu");
     EXPECT_FLOAT_EQ(h.rt.camera().position.y, 0.f);
     EXPECT_FLOAT_EQ(h.rt.camera().visibleWorldHeight(), 10.f * std::max(1.f, (5.625f / 10.f) / (540.f / 1260.f)));
+}
+
+// A window that changes shape while the sheet is up lays the sheet and the
+// view out again, as if the sheet had opened at the new shape: the board and
+// the card stand at the same pixels (portrait to landscape puts the sheet
+// beside the board; landscape to portrait puts it back under a board of full
+// size), between the bars and clear of each other.
+TEST_F(BoardView, AWindowThatChangesShapeUnderTheSheetLaysItOutAgain) {
+    struct Shape { int w, h; };
+    struct Turn { Shape from, to; };
+    const Turn turns[] = {{{540, 960}, {1280, 420}}, {{960, 540}, {540, 960}}, {{540, 960}, {360, 640}},
+                          {{1300, 420}, {960, 540}}};
+    struct Pixels { float left, right, top, bottom; };
+    auto pixels = [&](const Extent& e) {
+        const engine::Camera& cam = h.rt.camera();
+        const engine::Vec2 a = cam.worldToScreen({e.left, e.bottom, 0}), b = cam.worldToScreen({e.right, e.top, 0});
+        return Pixels{a.x, b.x, b.y, a.y};
+    };
+    auto sheetAt = [&](Shape s) {
+        h.rt.camera().setViewport(s.w, s.h);
+        play(7, 158);  // 12 x 12: too tall to clear the sheet as laid out
+        h.rt.instantiateAt(Provider::getTemplate("LevelCompletedPopup"), {0, 0, -2}, 0);
+        h.seconds(0.6f);
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(std::to_string(t.from.w) + "x" + std::to_string(t.from.h) + " to " + std::to_string(t.to.w) + "x" +
+                     std::to_string(t.to.h));
+        sheetAt(t.to);
+        const Pixels boardThere = pixels(board()), cardThere = pixels(of("CardEdge"));
+        sheetAt(t.from);
+        h.rt.camera().setViewport(t.to.w, t.to.h);
+        h.seconds(0.6f);
+        const Pixels b = pixels(board()), card = pixels(of("CardEdge"));
+        for (auto [now, there, what] : {std::tuple{b, boardThere, "board"}, {card, cardThere, "card"}}) {
+            EXPECT_NEAR(now.left, there.left, 2.f) << what;
+            EXPECT_NEAR(now.right, there.right, 2.f) << what;
+            EXPECT_NEAR(now.top, there.top, 2.f) << what;
+            EXPECT_NEAR(now.bottom, there.bottom, 2.f) << what;
+        }
+        // Whole in the window, under the bar, and beside or above the sheet.
+        EXPECT_GE(b.left, 0.f);
+        EXPECT_LE(b.right, float(t.to.w));
+        EXPECT_GE(b.bottom, 0.f);
+        EXPECT_LE(b.top, pixels(of("LevelName")).bottom);
+        if (t.to.w > t.to.h) EXPECT_GE(card.left, b.right);
+        else EXPECT_GE(b.bottom, card.top);
+        EXPECT_TRUE(apart(of("CardEdge"), of("Volume")));
+    }
 }
 
 // In a landscape window the board takes the height the top bar leaves, a

@@ -102,11 +102,13 @@ std::optional<BoardFraming::SheetView> BoardFraming::aboveSheet(const engine::Ru
     return view;
 }
 
-void BoardFraming::Start() {
+void BoardFraming::reframe() {
     if (auto* builder = getComponent<BoardGenerator>()) frame(runtime(), builder->noOfRows, builder->noOfColumns);
     wasLandscape_ = landscape(runtime().camera());
     placeHint();
 }
+
+void BoardFraming::Start() { reframe(); }
 
 void BoardFraming::placeHint() {
     auto* builder = getComponent<BoardGenerator>();
@@ -119,7 +121,7 @@ void BoardFraming::placeHint() {
 
 void BoardFraming::Update() {
     // A window turned between portrait and landscape frames the board again
-    // (a sheet over a solved board keeps the view it chose).
+    // (a sheet over a solved board lays the view out itself).
     const bool wide = landscape(runtime().camera());
     if (wide == wasLandscape_) return;
     wasLandscape_ = wide;

@@ -41,6 +41,11 @@ public:
     static float hintWidth();
     static float margin();
 
+    // Frames the board the builder laid out and places the hint button for
+    // the window's shape (a sheet over the board that lays itself out again
+    // after a resize starts from this view).
+    void reframe();
+
     // Frames the board the builder laid out (it runs after the builder's entry step).
     void Start() override;
     void Update() override;
