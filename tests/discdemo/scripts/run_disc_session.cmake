@@ -4,27 +4,11 @@
 # the taps that turn each disc back to rotation 0, and checks that level 0
 # completes and level 1 follows.
 #   cmake -DGAME=... -DDATA_DIR=... -DSTART=disc_session_start.txt -P run_disc_session.cmake
-function(run_game script out_var)
-  file(REMOVE_RECURSE "${DATA_DIR}")
-  file(MAKE_DIRECTORY "${DATA_DIR}")
-  execute_process(
-    COMMAND "${GAME}" --headless --seed 1 --script "${script}" --data-dir "${DATA_DIR}"
-    WORKING_DIRECTORY "${DATA_DIR}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${script} exited with ${rc}\n--- stdout\n${out}\n--- stderr\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/disc_session_runs.cmake)
 
 run_game("${START}" start_out)
-# The last line that is a JSON object is the dump at level 0.
-string(REGEX MATCHALL "{[^\n]*}" dumps "${start_out}")
-list(LENGTH dumps dump_count)
-if(dump_count EQUAL 0)
-  message(FATAL_ERROR "no dump in the start of the session:\n${start_out}")
-endif()
-list(GET dumps -1 dump)
+# The last dump is the one at level 0.
+last_dump("${start_out}" dump)
 string(JSON disc_count LENGTH "${dump}" discs discs)
 if(disc_count LESS 1)
   message(FATAL_ERROR "level 0 shows no discs:\n${dump}")
