@@ -20,11 +20,10 @@ inline std::filesystem::path gameBinary() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessaline";
 }
 
-// Runs the game with the arguments; false when it could not start or failed.
-// `usage` receives the child's resource use (peak memory, times).
-inline bool runGame(const std::vector<std::string>& args, rusage* usage) {
-    std::vector<std::string> all{gameBinary().string()};
-    all.insert(all.end(), args.begin(), args.end());
+// Starts `args` (the program first) with its output thrown away; the
+// child's pid, or -1 when it could not start.
+inline pid_t spawnQuiet(const std::vector<std::string>& args) {
+    std::vector<std::string> all = args;
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -33,9 +32,18 @@ inline bool runGame(const std::vector<std::string>& args, rusage* usage) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
+    return rc == 0 ? pid : -1;
+}
+
+// Runs the game with the arguments; false when it could not start or failed.
+// `usage` receives the child's resource use (peak memory, times).
+inline bool runGame(const std::vector<std::string>& args, rusage* usage) {
+    std::vector<std::string> all{gameBinary().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    const pid_t pid = spawnQuiet(all);
+    if (pid < 0) return false;
     int status = 0;
     if (wait4(pid, &status, 0, usage) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -8,7 +8,6 @@
 
 #include <malloc.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +29,7 @@
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/game_child.h"
 #include "engine/runtime.h"
+#include "puzzle/open_board.h"
 #include "progress/save_level_information.h"
 #include "scene/scene.h"
 #include "startup/run_options.h"
@@ -44,20 +44,6 @@ using Clock = std::chrono::steady_clock;
 
 fs::path selfBinary() { return fs::read_symlink("/proc/self/exe"); }
 
-pid_t spawn(const std::vector<std::string>& args) {
-    std::vector<std::string> all = args;
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
 
 // CPU seconds (user + system, all threads) the process has used so far.
 double cpuSeconds(pid_t pid) {
@@ -91,7 +77,7 @@ struct Idle {
 // idling and its peak memory; ends it (SIGTERM: a window's quit).
 Idle measureIdle(const std::vector<std::string>& command, double settle, double seconds) {
     Idle out;
-    const pid_t pid = spawn(command);
+    const pid_t pid = bench_child::spawnQuiet(command);
     if (pid <= 0) return out;
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     const double before = cpuSeconds(pid);
@@ -207,16 +193,7 @@ BENCHMARK(BM_FramesAtTheMusicStart)->Unit(benchmark::kMillisecond)->UseRealTime(
 // Child of BM_IdleBoardWindowAgainstPeer: the 12 x 12 board in the window.
 int runIdleBoardWindow() {
     engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
-    art::registerAll();
-    rt.camera().setViewport(540, 960);
-    createRunWideObjects(rt);
-    SaveLevelInformation* store = SaveLevelInformation::find();
-    store->numOfRows = store->numOfColumns = 12;
-    store->startingPosition = 0;
-    store->blockedNodes.clear();
-    store->numOfSteps = 144;
-    Scene::loadLevel("GamePlay");
-    rt.step(engine::headless::kFrameTime);
+    enterOpenTwelveByTwelve(rt);
     return engine::sdl::runWindow(rt, {});
 }
 

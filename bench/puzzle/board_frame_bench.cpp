@@ -3,29 +3,12 @@
 // queries the board and forwards the piece every frame).
 #include <benchmark/benchmark.h>
 
-#include "art/art.h"
 #include "engine/backend/headless.h"
 #include "engine/runtime.h"
-#include "progress/save_level_information.h"
 #include "puzzle/board/brain_of_game.h"
-#include "scene/scene.h"
-#include "startup/run_wide.h"
+#include "puzzle/open_board.h"
 
 namespace {
-
-// A runtime on "GamePlay" with an open 12 x 12 board whose start piece (cell 0) is placed.
-void enterOpenTwelveByTwelve(engine::Runtime& rt) {
-    art::registerAll();
-    rt.camera().setViewport(540, 960);
-    createRunWideObjects(rt);
-    SaveLevelInformation* store = SaveLevelInformation::find();
-    store->numOfRows = store->numOfColumns = 12;
-    store->startingPosition = 0;
-    store->blockedNodes.clear();
-    store->numOfSteps = 144;
-    Scene::loadLevel("GamePlay");
-    for (int i = 0; i < 20; ++i) rt.step(engine::headless::kFrameTime);  // start piece placed
-}
 
 void BM_GamePlayFrameFullTwelveByTwelve(benchmark::State& state) {
     engine::Runtime rt(std::make_unique<engine::MemorySettingsStore>());
